@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ApplicationStartupProcess.h"
+#include "app/LocalSocketInstanceHandOver.h"
+#include "midi/emulator/BuiltInSynthesizer.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+/** The librarian's application object: start-up in its fixed order, the
+    deferred step after the device scan, and shutdown. With --virtual-synth
+    the built-in emulated synthesizer stands in for the hardware. A second
+    start hands its command line to the running instance and ends at once. */
+class TolmVESKLibrarianApplication final : public juce::JUCEApplication,
+                                           private application::InstanceHandOver::Receiver
+{
+public:
+    TolmVESKLibrarianApplication();
+
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
+    bool moreThanOneInstanceAllowed() override;
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    void anotherInstanceStarted (const juce::String& commandLine) override;
+    void systemRequestedQuit() override;
+
+private:
+    void startBuiltInSynthesizer();
+    void openFileFromCommandLine (const juce::String& commandLine);
+    void receiveLibrary();
+
+    application::LocalSocketInstanceHandOver handOver;
+    bool started = false;
+    xTV200_application::ApplicationStartupProcess startupProcess;
+    std::unique_ptr<xTV200_midi::BuiltInSynthesizer> builtInSynthesizer;
+};
