@@ -1,5 +1,6 @@
 #include "file/TonexaLibraryDataImporter.h"
 
+#include "base/StrictUtf8.h"
 #include "file/FileResultCodes.h"
 #include "file/TonexaFileHeaderReaderWriter.h"
 
@@ -41,7 +42,7 @@ juce::String decodeText (const juce::uint8* bytes, size_t size)
     const auto length = static_cast<size_t> (std::find (bytes, bytes + size, 0) - bytes);
     const auto* chars = reinterpret_cast<const char*> (bytes);
 
-    if (juce::CharPointer_UTF8::isValidString (chars, static_cast<int> (length)))
+    if (StrictUtf8::isValid (chars, length))
         return juce::String::fromUTF8 (chars, static_cast<int> (length));
 
     juce::String text;

@@ -106,6 +106,11 @@ TEST_F (TonexaLibraryDataImporterTest, TextsAreUtf8OrElseOneCharacterPerByteAndE
     const std::vector<Case> cases{
         {"\xc3\xa9t\xc3\xa9", latin1 ("\xc3\xa9t\xc3\xa9")},
         {"caf\xe9 \xff", latin1 ("caf\xc3\xa9 \xc3\xbf")},
+        // Forms that only a lax check takes for UTF-8, read as other characters
+        // ("/", a lone surrogate) by a lax decoder.
+        {"\xc0\xaf", latin1 ("\xc3\x80\xc2\xaf")},
+        {"a\xed\xa0\x80", latin1 ("a\xc3\xad\xc2\xa0\xc2\x80")},
+        {"\xf4\x90\x80\x80", latin1 ("\xc3\xb4\xc2\x90\xc2\x80\xc2\x80")},
         {std::string ("abc\0def", 7), "abc"},
         {std::string ("\0xyz", 4), ""},
     };
