@@ -77,7 +77,9 @@ bool MemoryBasedZipUncompressor::ZipInputStream::setPosition (juce::int64 newPos
 
 //==============================================================================
 MemoryBasedZipUncompressor::MemoryBasedZipUncompressor (const juce::File& zipFile)
-    : MemoryBasedZipUncompressor (std::make_unique<juce::FileInputSource> (zipFile))
+    // A folder opens for reading on Linux, but is no file: it has no source.
+    : MemoryBasedZipUncompressor (zipFile.existsAsFile() ? std::make_unique<juce::FileInputSource> (zipFile)
+                                                         : nullptr)
 {
 }
 
@@ -100,6 +102,7 @@ void MemoryBasedZipUncompressor::readCentralDirectory()
     if (archive == nullptr)
         return;
 
+    opened = true;
     const auto result = ZipCentralDirectoryReader::read (*archive, entries);
 
     if (result.failed())

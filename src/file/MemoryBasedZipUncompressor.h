@@ -78,13 +78,19 @@ public:
     };
 
     /** Reads the central directory of a zip file. A file that cannot be opened
-        or is not a zip archive gives no entries; construction never fails. */
+        (see wasOpened()) or is not a zip archive gives no entries;
+        construction never fails. */
     explicit MemoryBasedZipUncompressor (const juce::File& zipFile);
 
     /** Reads the central directory of the archive that source opens. */
     explicit MemoryBasedZipUncompressor (std::unique_ptr<juce::InputSource> source);
 
     ~MemoryBasedZipUncompressor();
+
+    /** False when the archive could not be opened at all: a missing path, a
+        folder, a file without read permission. The caller can then tell the
+        user so rather than that the file is no zip archive. */
+    bool wasOpened() const noexcept { return opened; }
 
     /** The number of entries in the central directory; 0 for a file that is
         not a zip archive or whose directory is damaged. */
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<juce::InputSource> source;
     std::vector<EntryRecord> entries;
     juce::String directoryError;
+    bool opened = false;
     juce::CriticalSection lock;
     std::map<juce::String, juce::MemoryBlock> entryData;
 

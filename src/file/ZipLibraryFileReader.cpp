@@ -35,6 +35,9 @@ ZipLibraryFileReader::~ZipLibraryFileReader() = default;
 
 int ZipLibraryFileReader::read()
 {
+    if (! archive->wasOpened())
+        return ReadResult::openFile;
+
     if (archive->getNumEntries() == 0 || archive->uncompressAll().failed())
         return ReadResult::failedToUncompressZipFile;
 

@@ -48,7 +48,8 @@ public:
     virtual ~ZipLibraryFileReader();
 
     /** Decompresses the archive, reads its table of contents and every entry
-        it names, and returns a read result code: 6 for a file that is not a
+        it names, and returns a read result code: 1 for a file that cannot be
+        opened (missing, a folder, not readable), 6 for a file that is not a
         readable zip archive or has no entries, 7 for a table of contents that
         is not XML, 8 when it lacks its root, "Product" or "Contents", 5 when
         its product is not ours, 9/10/11 for a named entry that is missing,

@@ -159,9 +159,13 @@ TEST_F (FileAccessProcessorTest, AFailedOpenOrImportChangesNothing)
     const auto damaged = folder.getChildFile ("Damaged.tvlib");
     ASSERT_TRUE (damaged.replaceWithText ("not a library"));
 
-    EXPECT_NE (processor.openLibraryFile (damaged), ReadResult::noError);
-    EXPECT_NE (processor.openLibraryFile (folder.getChildFile ("Missing.tvlib")), ReadResult::noError);
+    // The alert tells a file that is no library from one that cannot be opened.
+    EXPECT_EQ (processor.openLibraryFile (damaged), ReadResult::failedToUncompressZipFile);
+    EXPECT_EQ (processor.openLibraryFile (folder.getChildFile ("Missing.tvlib")), ReadResult::openFile);
+    EXPECT_EQ (processor.openLibraryFile (folder.get()), ReadResult::openFile);
+    EXPECT_EQ (processor.loadProgramFile (folder.getChildFile ("Missing.tvprog"), 5), ReadResult::openFile);
     EXPECT_EQ (processor.importTonexaFile (damaged), ReadResult::invalidType);
+    EXPECT_EQ (processor.importTonexaFile (folder.getChildFile ("Missing.XTV200_all")), ReadResult::openFile);
 
     expectUntouchedDocument();
 }

@@ -126,12 +126,4 @@ TEST_F (LibraryFileTest, KeepsTheLibraryWhenAnEntryFailsHalfWay)
     EXPECT_EQ (readBytes (test::buildArchive (entries)), ReadResult::failedToReadProgramBinary);
     EXPECT_EQ (*library, before);
 }
-
-TEST_F (LibraryFileTest, GivesCode6ForAMissingFileOrAFolder)
-{
-    EXPECT_EQ (xTV200_file::LibraryFileReader (*library).read (folder.getChildFile ("missing.tvlib")),
-               ReadResult::failedToUncompressZipFile);
-    EXPECT_EQ (xTV200_file::LibraryFileReader (*library).read (folder.get()),
-               ReadResult::failedToUncompressZipFile);
-}
 } // namespace
