@@ -47,7 +47,8 @@ TEST_F (CommandLineToolProcessTest, ReadErrorIsExitTwoAndOneLineOnStandardError)
         runProcess ({"info", path ("Missing.tvprog").getFullPathName()}, juce::ChildProcess::wantStdErr);
     ASSERT_TRUE (run.finished);
     EXPECT_EQ (run.exitCode, 2u);
-    EXPECT_EQ (run.output, "error: 6 The file is not supported format file.\n");
+    EXPECT_EQ (run.output,
+               "error: 1 Failed to open the file. (" + path ("Missing.tvprog").getFullPathName() + ")\n");
 }
 
 TEST_F (CommandLineToolProcessTest, WrongCommandLineExitsOne)
@@ -57,7 +58,8 @@ TEST_F (CommandLineToolProcessTest, WrongCommandLineExitsOne)
                     juce::ChildProcess::wantStdErr);
     ASSERT_TRUE (run.finished);
     EXPECT_EQ (run.exitCode, 1u);
-    EXPECT_TRUE (run.output.contains ("Usage: tolmvesk"));
+    EXPECT_EQ (run.output,
+               "tolmvesk: the program number must be 1 to 300, not \"301\"; see 'tolmvesk --help'\n");
 
     const auto version = runProcess ({"--version"}, juce::ChildProcess::wantStdOut);
     ASSERT_TRUE (version.finished);

@@ -164,13 +164,19 @@ TEST_F (ConvertCommandTest, ReadAndWriteErrorsExitTwo)
     const auto missingInput = runTool (
         {"convert", path ("Missing.tvlib").getFullPathName(), path ("Out.tvpreset").getFullPathName()});
     EXPECT_EQ (missingInput.status, 2);
-    EXPECT_EQ (missingInput.err, "error: 6 The file is not supported format file.\n");
+    EXPECT_EQ (missingInput.err,
+               ("error: 1 Failed to open the file. (" + path ("Missing.tvlib").getFullPathName() + ")\n")
+                   .toStdString());
     EXPECT_FALSE (path ("Out.tvpreset").exists());
 
     const auto noFolder = runTool (
         {"convert", writePreset().getFullPathName(), path ("No Such Folder/Out.tvlib").getFullPathName()});
     EXPECT_EQ (noFolder.status, 2);
     EXPECT_EQ (noFolder.err.rfind ("error: ", 0), 0u);
+    // The line names the file that could not be written, not the one read.
+    EXPECT_TRUE (juce::String (noFolder.err)
+                     .endsWith (" (" + path ("No Such Folder/Out.tvlib").getFullPathName() + ")\n"))
+        << noFolder.err;
     EXPECT_EQ (test::linesOf (noFolder.err).size(), 1);
 }
 } // namespace

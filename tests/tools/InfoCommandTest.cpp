@@ -21,11 +21,19 @@ protected:
         return document;
     }
 
+    juce::File folderNamed (const juce::String& name) const
+    {
+        const auto made = path (name);
+        EXPECT_TRUE (made.createDirectory());
+        return made;
+    }
+
     static void expectProgram (const juce::var& object, int index, const xTV200_data::ProgramData& expected,
                                const char* category)
     {
         SCOPED_TRACE (index);
         EXPECT_EQ (int (object["index"]), index);
+        EXPECT_EQ (int (object["number"]), index + 1);
         EXPECT_EQ (object["name"].toString(), expected.getName());
         EXPECT_EQ (object["category"].toString(), category);
         EXPECT_EQ (object["hash"].toString(), expected.getHash());
@@ -156,16 +164,17 @@ TEST_F (InfoCommandTest, ReadErrorsExitTwoWithOneEnglishLine)
     struct Case
     {
         juce::File file;
-        const char* expectedError;
+        juce::String expectedError;
     };
 
     const Case cases[] = {
-        {path ("Missing.tvlib"), "error: 6 The file is not supported format file.\n"},
-        {garbage, "error: 6 The file is not supported format file.\n"},
+        {path ("Missing.tvlib"), "error: 1 Failed to open the file."},
+        {folderNamed ("Folder.tvlib"), "error: 1 Failed to open the file."},
+        {garbage, "error: 6 The file is not supported format file."},
         // A program file holds no favourites, so it is no library.
-        {writeProgram ("Program.tvlib"), "error: 9 The file does not include favorite data.\n"},
-        {writeLibrary ("Library.tvpreset"), "error: 11 The file does not include preset information.\n"},
-        {path ("Missing.XTV200_all"), "error: 1 Failed to open the file.\n"},
+        {writeProgram ("Program.tvlib"), "error: 9 The file does not include favorite data."},
+        {writeLibrary ("Library.tvpreset"), "error: 11 The file does not include preset information."},
+        {path ("Missing.XTV200_all"), "error: 1 Failed to open the file."},
     };
 
     for (const auto& [file, expectedError] : cases)
@@ -178,7 +187,7 @@ TEST_F (InfoCommandTest, ReadErrorsExitTwoWithOneEnglishLine)
         {
             const auto run = runTool (arguments);
             EXPECT_EQ (run.status, 2);
-            EXPECT_EQ (run.err, expectedError);
+            EXPECT_EQ (run.err, (expectedError + " (" + file.getFullPathName() + ")\n").toStdString());
             EXPECT_TRUE (run.out.empty());
         }
     }

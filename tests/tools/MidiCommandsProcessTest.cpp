@@ -60,7 +60,8 @@ TEST_F (MidiCommandsProcessTest, ReceivesTheEmulatedSynthesizersLibrary)
     const auto run = runTool ({"receive", target.getFullPathName(), "--virtual-synth"});
     ASSERT_TRUE (run.finished);
     EXPECT_EQ (run.exitCode, 0u) << run.output;
-    EXPECT_TRUE (run.output.contains ("100% Receiving all data from the TolmVESK...")) << run.output;
+    // Standard error is a pipe here, as in a script's log: no progress line.
+    EXPECT_EQ (run.output, "Received 300 programs into " + target.getFullPathName() + "\n");
 
     const auto received = readLibrary (target);
     expectFactoryPrograms (received, {0, 1, 150, 298, 299});

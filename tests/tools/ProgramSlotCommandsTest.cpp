@@ -56,11 +56,16 @@ TEST_F (ProgramSlotCommandsTest, FailedInsertLeavesTheLibraryFileAsItWas)
     const auto notAProgram = path ("Empty.tvprog");
     ASSERT_TRUE (notAProgram.replaceWithText (""));
 
-    for (const auto& programFile : {path ("Missing.tvprog"), notAProgram})
+    const std::pair<juce::File, juce::String> cases[] = {
+        {path ("Missing.tvprog"), "error: 1 Failed to open the file."},
+        {notAProgram, "error: 6 The file is not supported format file."},
+    };
+
+    for (const auto& [programFile, expectedError] : cases)
     {
         const auto run = runTool ({"insert", lib.getFullPathName(), "1", programFile.getFullPathName()});
         EXPECT_EQ (run.status, 2);
-        EXPECT_EQ (run.err, "error: 6 The file is not supported format file.\n");
+        EXPECT_EQ (run.err, (expectedError + " (" + programFile.getFullPathName() + ")\n").toStdString());
     }
 
     const auto missingLibrary =

@@ -36,6 +36,20 @@ Command findCommand (const juce::String& name)
 
     return nullptr;
 }
+
+/** "help" alone shows the usage, "help COMMAND" the command's help. */
+int runHelp (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() > 2)
+        return reportWrongCommandLine (err, "help takes one command");
+
+    if (arguments.size() == 1)
+        printUsage (out);
+    else if (! printCommandHelp (arguments[1], out))
+        return reportWrongCommandLine (err, "there is no command " + arguments[1].quoted());
+
+    return ExitStatus::success;
+}
 } // namespace
 
 int runCommandLineTool (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
@@ -43,14 +57,24 @@ int runCommandLineTool (const juce::StringArray& arguments, std::ostream& out, s
     if (arguments.isEmpty())
         return reportWrongCommandLine (err, "no command given");
 
-    // --help and --version answer wherever they stand, as scripts and users expect.
-    if (arguments.contains ("--help"))
+    if (arguments[0] == "help")
+        return runHelp (arguments, out, err);
+
+    // --help, -h and --version answer wherever they stand before "--", as
+    // scripts and users expect; after a command's name, --help explains it.
+    const auto optionsEnd = arguments.contains ("--") ? arguments.indexOf ("--") : arguments.size();
+    const auto isGiven = [&] (const char* option)
+    { return juce::isPositiveAndBelow (arguments.indexOf (option), optionsEnd); };
+
+    if (isGiven ("--help") || isGiven ("-h"))
     {
-        printUsage (out);
+        if (! printCommandHelp (arguments[0], out))
+            printUsage (out);
+
         return ExitStatus::success;
     }
 
-    if (arguments.contains ("--version"))
+    if (isGiven ("--version"))
     {
         out << "tolmvesk (" << xTV200_application::ApplicationInfo::name << ") "
             << xTV200_application::ApplicationInfo::version << '\n';

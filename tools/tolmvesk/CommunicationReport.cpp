@@ -3,11 +3,20 @@
 #include "midi/MidiCommunicationResult.h"
 #include "tolmvesk/ExitStatus.h"
 
+#include <iostream>
+#include <unistd.h>
+
 namespace tolmvesk
 {
+ProgressLine::ProgressLine (std::ostream& stream)
+    : err (stream)
+    , isTerminal (&stream == &std::cerr && isatty (STDERR_FILENO) == 1)
+{
+}
+
 void ProgressLine::show (const midi::MidiCommunicationSession& session)
 {
-    if (session.getStatusMessage().isEmpty())
+    if (! isTerminal || session.getStatusMessage().isEmpty())
         return;
 
     const auto percent = juce::roundToInt (session.getProgress() * 100.0f);

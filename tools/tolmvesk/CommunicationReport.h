@@ -7,14 +7,18 @@
 namespace tolmvesk
 {
 /** Keeps one progress line on standard error up to date while a
-    communication runs: the percentage and the status text. */
+    communication runs: the percentage and the status text, redrawn in place
+    with "\r".
+
+    Only a terminal shows that as one line; in a log or a pipe it would be a
+    run of overwritten texts. So the line is shown only when the stream is the
+    process's standard error and that is a terminal; otherwise nothing is
+    written, and the command's final lines are all a script's log gets.
+*/
 class ProgressLine final
 {
 public:
-    explicit ProgressLine (std::ostream& stream)
-        : err (stream)
-    {
-    }
+    explicit ProgressLine (std::ostream& stream);
 
     void show (const midi::MidiCommunicationSession& session);
 
@@ -23,6 +27,7 @@ public:
 
 private:
     std::ostream& err;
+    const bool isTerminal;
     juce::String lastLine;
 };
 

@@ -6,6 +6,7 @@
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LoadedFile.h"
+#include "tolmvesk/OptionReader.h"
 #include "tolmvesk/PresetInformationOptions.h"
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
@@ -28,45 +29,20 @@ struct ConvertRequest
     text of what is wrong, or an empty text. */
 juce::String parseArguments (const juce::StringArray& arguments, ConvertRequest& request)
 {
-    static const juce::String option ("--preset-info");
+    auto remaining = arguments;
+    OptionReader options (remaining);
 
-    for (int i = 0; i < arguments.size(); ++i)
+    for (const auto& keyAndValue : options.takeEveryValue ("--preset-info"))
     {
-        const auto& argument = arguments[i];
-        juce::String keyAndValue;
-
-        if (argument == option)
-        {
-            if (++i >= arguments.size())
-                return option + " needs KEY=VALUE";
-
-            keyAndValue = arguments[i];
-        }
-        else if (argument.startsWith (option + "="))
-        {
-            keyAndValue = argument.substring (option.length() + 1);
-        }
-        else if (argument.startsWith ("-"))
-        {
-            return "unknown option " + argument.quoted();
-        }
-        else
-        {
-            request.files.add (argument);
-            continue;
-        }
-
         if (const auto problem = applyPresetInformationOption (keyAndValue, request.information);
             problem.isNotEmpty())
-            return problem;
+            options.fail (problem);
 
         request.hasPresetInformation = true;
     }
 
-    if (request.files.size() != 2)
-        return "convert takes an input and an output file";
-
-    return {};
+    request.files = options.finish (2, "convert takes an input and an output file");
+    return options.getError();
 }
 
 /** A library holding a preset's programs; the favourites stay initial. */
@@ -146,10 +122,10 @@ int runConvertCommand (const juce::StringArray& arguments, std::ostream& out, st
     LoadedFile input;
 
     if (const auto code = input.load (inputFile, inputKind); code != file::ReadResult::noError)
-        return reportReadError (err, code);
+        return reportReadError (err, code, inputFile);
 
     if (const auto code = write (input, request, outputFile); code != file::WriteResult::noError)
-        return reportWriteError (err, code);
+        return reportWriteError (err, code, outputFile);
 
     out << "Wrote " << getKindName (outputKind) << ' ' << outputFile.getFullPathName() << '\n';
     return ExitStatus::success;

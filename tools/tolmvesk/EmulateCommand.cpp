@@ -74,7 +74,7 @@ int runEmulateCommand (const juce::StringArray& commandArguments, std::ostream&,
 
     if (choice.kind != MidiPortChoice::Kind::byteStream && choice.kind != MidiPortChoice::Kind::manual)
         options.fail ("emulate needs its ports: --in-stream and --out-stream, or --in and --out");
-    else if (! arguments.isEmpty())
+    else if (! options.getOperands().isEmpty())
         options.fail ("emulate takes no file or number");
 
     if (options.getError().isNotEmpty())

@@ -5,16 +5,21 @@
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LoadedFile.h"
+#include "tolmvesk/OptionReader.h"
 #include "tolmvesk/ProgramNumber.h"
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
 
 namespace tolmvesk
 {
-int runExtractCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+int runExtractCommand (const juce::StringArray& commandArguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 3)
-        return reportWrongCommandLine (err, "extract takes a library, a program number and a .tvprog file");
+    auto remaining = commandArguments;
+    OptionReader options (remaining);
+    const auto arguments = options.finish (3, "extract takes a library, a program number and a .tvprog file");
+
+    if (options.getError().isNotEmpty())
+        return reportWrongCommandLine (err, options.getError());
 
     const auto sourceFile = getArgumentFile (arguments[0]);
     const auto sourceKind = getFileKind (sourceFile);
@@ -37,13 +42,13 @@ int runExtractCommand (const juce::StringArray& arguments, std::ostream& out, st
     LoadedFile source;
 
     if (const auto code = source.load (sourceFile, sourceKind); code != file::ReadResult::noError)
-        return reportReadError (err, code);
+        return reportReadError (err, code, sourceFile);
 
     const auto& program = source.getProgram (*index);
 
     if (const auto code = xTV200_file::ProgramFileWriter (program).write (outputFile);
         code != file::WriteResult::noError)
-        return reportWriteError (err, code);
+        return reportWriteError (err, code, outputFile);
 
     out << "Wrote program " << formatProgramNumber (*index) << " (" << program.getName().trimEnd() << ") to "
         << outputFile.getFullPathName() << '\n';

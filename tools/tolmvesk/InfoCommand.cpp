@@ -1,9 +1,11 @@
 #include "tolmvesk/InfoCommand.h"
 
+#include "base/JsonWriter.h"
+#include "data/ProgramCategory.h"
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LoadedFile.h"
-#include "data/ProgramCategory.h"
+#include "tolmvesk/OptionReader.h"
 #include "tolmvesk/ProgramNumber.h"
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
@@ -55,6 +57,7 @@ juce::var makeProgramObject (int index, const xTV200_data::ProgramData& program)
 {
     auto object = std::make_unique<juce::DynamicObject>();
     object->setProperty ("index", index);
+    object->setProperty ("number", index + 1);
     object->setProperty ("name", program.getName());
     object->setProperty ("category", xTV200_data::getProgramCategory (program));
     object->setProperty ("hash", program.getHash());
@@ -81,7 +84,7 @@ void printJson (const juce::File& file, const LoadedFile& loaded, std::ostream& 
         programs.add (makeProgramObject (index, loaded.getProgram (index)));
 
     document->setProperty ("programs", programs);
-    out << juce::JSON::toString (juce::var (document.release())) << '\n';
+    out << JsonWriter::toString (juce::var (document.release())) << '\n';
 }
 
 void printPresetText (const xTV200_data::PresetInformation& information, std::ostream& out)
@@ -137,15 +140,13 @@ void printText (const juce::File& file, const LoadedFile& loaded, std::ostream& 
 
 int runInfoCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
 {
-    auto positional = arguments;
-    const auto json = positional.contains ("--json");
-    positional.removeString ("--json");
+    auto remaining = arguments;
+    OptionReader options (remaining);
+    const auto json = options.takeFlag ("--json");
+    const auto positional = options.finish (1, "info takes one file");
 
-    if (positional.size() != 1)
-        return reportWrongCommandLine (err, "info takes one file");
-
-    if (positional[0].startsWith ("-"))
-        return reportWrongCommandLine (err, "unknown option " + positional[0].quoted());
+    if (options.getError().isNotEmpty())
+        return reportWrongCommandLine (err, options.getError());
 
     const auto file = getArgumentFile (positional[0]);
     const auto kind = getFileKind (file);
@@ -157,7 +158,7 @@ int runInfoCommand (const juce::StringArray& arguments, std::ostream& out, std::
     LoadedFile loaded;
 
     if (const auto code = loaded.load (file, kind); code != 0)
-        return reportReadError (err, code);
+        return reportReadError (err, code, file);
 
     if (json)
         printJson (file, loaded, out);

@@ -9,9 +9,9 @@ namespace tolmvesk
 /** "info FILE [--json]": what a library, program or preset file holds.
 
     The text form numbers programs 001-300 as the user sees them and lists one
-    tab-separated line per program; the JSON form is one document with "kind",
-    "programs" (with 0-based "index"), "favorites" for libraries and "preset"
-    for presets.
+    tab-separated line per program; the JSON form is one strict, ASCII-only
+    document with "file", "kind", "programs" (with 0-based "index" and
+    1-based "number"), "favorites" for libraries and "preset" for presets.
 
     @param arguments  the arguments after the command's name
 */

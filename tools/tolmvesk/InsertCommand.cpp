@@ -7,16 +7,21 @@
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/FileKind.h"
+#include "tolmvesk/OptionReader.h"
 #include "tolmvesk/ProgramNumber.h"
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
 
 namespace tolmvesk
 {
-int runInsertCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+int runInsertCommand (const juce::StringArray& commandArguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 3)
-        return reportWrongCommandLine (err, "insert takes a library, a program number and a .tvprog file");
+    auto remaining = commandArguments;
+    OptionReader options (remaining);
+    const auto arguments = options.finish (3, "insert takes a library, a program number and a .tvprog file");
+
+    if (options.getError().isNotEmpty())
+        return reportWrongCommandLine (err, options.getError());
 
     const auto libraryFile = getArgumentFile (arguments[0]);
     const auto programFile = getArgumentFile (arguments[2]);
@@ -37,19 +42,19 @@ int runInsertCommand (const juce::StringArray& arguments, std::ostream& out, std
 
     if (const auto code = xTV200_file::LibraryFileReader (*library).read (libraryFile);
         code != file::ReadResult::noError)
-        return reportReadError (err, code);
+        return reportReadError (err, code, libraryFile);
 
     xTV200_data::ProgramData program;
 
     if (const auto code = xTV200_file::ProgramFileReader (program).read (programFile);
         code != file::ReadResult::noError)
-        return reportReadError (err, code);
+        return reportReadError (err, code, programFile);
 
     library->getProgram (*index) = program;
 
     if (const auto code = xTV200_file::LibraryFileWriter (*library).write (libraryFile);
         code != file::WriteResult::noError)
-        return reportWriteError (err, code);
+        return reportWriteError (err, code, libraryFile);
 
     out << "Wrote program " << formatProgramNumber (*index) << " (" << program.getName().trimEnd()
         << ") into " << libraryFile.getFullPathName() << '\n';

@@ -7,11 +7,11 @@
 namespace tolmvesk
 {
 LibraryTransferArguments LibraryTransferArguments::take (const juce::String& commandName,
-                                                         const juce::StringArray& arguments,
                                                          OptionReader& options)
 {
     LibraryTransferArguments result;
     const auto listText = options.takeValue ("--programs");
+    const auto arguments = options.getOperands();
 
     if (listText.has_value())
         result.programs = parseProgramList (*listText, 300);

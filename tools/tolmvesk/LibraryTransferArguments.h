@@ -19,9 +19,8 @@ struct LibraryTransferArguments
     /** What is wrong with the command line; empty when nothing is. */
     juce::String problem;
 
-    /** Takes --programs out of the options and checks what is left. */
-    static LibraryTransferArguments take (const juce::String& commandName, const juce::StringArray& arguments,
-                                          OptionReader& options);
+    /** Takes --programs out of the options and checks the operands. */
+    static LibraryTransferArguments take (const juce::String& commandName, OptionReader& options);
 
     /** "300 programs", "1 program". */
     juce::String describeCount() const;

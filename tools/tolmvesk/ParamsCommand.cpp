@@ -6,6 +6,7 @@
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LoadedFile.h"
+#include "tolmvesk/OptionReader.h"
 #include "tolmvesk/ProgramNumber.h"
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
@@ -37,10 +38,14 @@ void printParameters (const xTV200_data::ProgramData& program, std::ostream& out
 }
 } // namespace
 
-int runParamsCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+int runParamsCommand (const juce::StringArray& commandArguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 2)
-        return reportWrongCommandLine (err, "params takes a file and a program number");
+    auto remaining = commandArguments;
+    OptionReader options (remaining);
+    const auto arguments = options.finish (2, "params takes a file and a program number");
+
+    if (options.getError().isNotEmpty())
+        return reportWrongCommandLine (err, options.getError());
 
     const auto file = getArgumentFile (arguments[0]);
     const auto kind = getFileKind (file);
@@ -59,7 +64,7 @@ int runParamsCommand (const juce::StringArray& arguments, std::ostream& out, std
     LoadedFile loaded;
 
     if (const auto code = loaded.load (file, kind); code != file::ReadResult::noError)
-        return reportReadError (err, code);
+        return reportReadError (err, code, file);
 
     printParameters (loaded.getProgram (*index), out);
     return ExitStatus::success;

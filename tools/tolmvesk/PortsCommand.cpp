@@ -24,7 +24,8 @@ int runPortsCommand (const juce::StringArray& commandArguments, std::ostream& ou
 {
     auto arguments = commandArguments;
     MidiCommandContext context (arguments);
-    const auto problem = arguments.isEmpty() ? juce::String() : "ports takes no file or number";
+    const auto problem =
+        context.getOptions().getOperands().isEmpty() ? juce::String() : "ports takes no file or number";
 
     if (const auto status = context.connect (err, problem, false))
         return *status;

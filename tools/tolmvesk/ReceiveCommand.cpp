@@ -14,7 +14,7 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
 {
     auto arguments = commandArguments;
     MidiCommandContext context (arguments);
-    const auto transfer = LibraryTransferArguments::take ("receive", arguments, context.getOptions());
+    const auto transfer = LibraryTransferArguments::take ("receive", context.getOptions());
     const auto& file = transfer.libraryFile;
     xTV200_data::LibraryData library;
 
@@ -22,7 +22,7 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
     if (transfer.problem.isEmpty() && transfer.programs.has_value() && file.existsAsFile())
         if (const auto code = xTV200_file::LibraryFileReader (library).read (file);
             code != file::ReadResult::noError)
-            return reportReadError (err, code);
+            return reportReadError (err, code, file);
 
     if (const auto status = context.connect (err, transfer.problem))
         return *status;
@@ -42,7 +42,7 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
 
     if (const auto code = xTV200_file::LibraryFileWriter (library).write (file);
         code != file::WriteResult::noError)
-        return reportWriteError (err, code);
+        return reportWriteError (err, code, file);
 
     out << "Received " << transfer.describeCount() << " into " << file.getFullPathName() << '\n';
     return ExitStatus::success;

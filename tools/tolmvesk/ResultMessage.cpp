@@ -8,7 +8,7 @@ namespace tolmvesk
 {
 namespace
 {
-int reportError (std::ostream& err, int code, const juce::String& key)
+int reportError (std::ostream& err, int code, const juce::String& key, const juce::File& file)
 {
     const auto text = getEnglishText (key);
 
@@ -17,7 +17,7 @@ int reportError (std::ostream& err, int code, const juce::String& key)
     if (text.isNotEmpty())
         err << ' ' << text;
 
-    err << '\n';
+    err << " (" << file.getFullPathName() << ")\n";
     return ExitStatus::fileError;
 }
 } // namespace
@@ -34,13 +34,13 @@ juce::String describeReadResult (int readCode)
     return (juce::String (readCode) + " " + getEnglishText (file::getReadResultKey (readCode))).trimEnd();
 }
 
-int reportReadError (std::ostream& err, int readCode)
+int reportReadError (std::ostream& err, int readCode, const juce::File& file)
 {
-    return reportError (err, readCode, file::getReadResultKey (readCode));
+    return reportError (err, readCode, file::getReadResultKey (readCode), file);
 }
 
-int reportWriteError (std::ostream& err, int writeCode)
+int reportWriteError (std::ostream& err, int writeCode, const juce::File& file)
 {
-    return reportError (err, writeCode, file::getWriteResultKey (writeCode));
+    return reportError (err, writeCode, file::getWriteResultKey (writeCode), file);
 }
 } // namespace tolmvesk

@@ -7,15 +7,16 @@
 namespace tolmvesk
 {
 /** Writes the one error line of a failed read, "error: " + code + " " + the
-    code's English text, and returns ExitStatus::fileError.
+    code's English text + " (" + the file's full path + ")", and returns
+    ExitStatus::fileError.
 
     The texts are always English, whatever the locale, so that scripts can
     match them.
 */
-int reportReadError (std::ostream& err, int readCode);
+int reportReadError (std::ostream& err, int readCode, const juce::File& file);
 
 /** The same for a write result code. */
-int reportWriteError (std::ostream& err, int writeCode);
+int reportWriteError (std::ostream& err, int writeCode, const juce::File& file);
 
 /** The English text of a strings-table key, whatever the display language. */
 juce::String getEnglishText (const juce::String& key);

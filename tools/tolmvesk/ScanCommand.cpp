@@ -11,7 +11,7 @@ int runScanCommand (const juce::StringArray& commandArguments, std::ostream& out
     MidiCommandContext context (arguments);
 
     juce::String problem;
-    if (! arguments.isEmpty())
+    if (! context.getOptions().getOperands().isEmpty())
         problem = "scan takes no file or number";
     else if (context.getPortChoice().kind == MidiPortChoice::Kind::manual)
         problem = "scan finds the ports itself: leave out --in and --out";

@@ -14,8 +14,9 @@ namespace tolmvesk
 {
 int runSendCommand (const juce::StringArray& commandArguments, std::ostream& out, std::ostream& err)
 {
-    auto arguments = commandArguments;
-    MidiCommandContext context (arguments);
+    auto remaining = commandArguments;
+    MidiCommandContext context (remaining);
+    const auto arguments = context.getOptions().getOperands();
 
     juce::String problem;
     std::optional<int> index;
@@ -35,7 +36,7 @@ int runSendCommand (const juce::StringArray& commandArguments, std::ostream& out
         const auto file = getArgumentFile (arguments[0]);
 
         if (const auto code = source.load (file, getFileKind (file)); code != file::ReadResult::noError)
-            return reportReadError (err, code);
+            return reportReadError (err, code, file);
 
         if (*index >= source.getNumPrograms())
             problem = "a program file holds only program 1";

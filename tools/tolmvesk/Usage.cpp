@@ -4,55 +4,147 @@
 
 namespace tolmvesk
 {
+namespace
+{
+const char* const filesNote =
+    "Files are told apart by their extension: .tvlib (library), .tvprog (program),\n"
+    ".tvpreset and .itvpreset (preset), .XTV200_all (the older editor's library, read only).\n"
+    "NUMBER is a program number from 1 to 300, as the synthesizer shows it.\n";
+
+const char* const portsNote =
+    "PORTS chooses where the synthesizer is: without it the MIDI ports are scanned for\n"
+    "it; --in NAME --out NAME names two ports (see tolmvesk ports); --in-stream PATH\n"
+    "--out-stream PATH uses byte streams such as FIFOs, raw MIDI devices or serial\n"
+    "adapters, scanned like ports; --virtual-synth uses the built-in emulated\n"
+    "synthesizer, which also takes the EMULATOR options. LIST is program numbers and\n"
+    "ranges such as 1,5-9. The progress is shown on standard error while it is a\n"
+    "terminal.\n";
+
+const char* const emulatorNote =
+    "EMULATOR: --channel N (1-16), --write-protect, --paced (DIN wire speed),\n"
+    "--load FILE (its programs), and the faults --fail-silent-after N (messages),\n"
+    "--fail-broken-dump NUMBER, --fail-other-maker, --fail-clock-in-sysex,\n"
+    "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write).\n";
+
+const char* const optionsNote =
+    "Options may stand anywhere before \"--\"; every argument after \"--\" is a file or\n"
+    "number, so a file whose name begins with \"-\" can be named.\n";
+
+const char* const exitStatusNote =
+    "Exit status: 0 on success, 1 for a wrong command line (one line on standard\n"
+    "error), 2 when a file could not be read or written (one line \"error: CODE TEXT\n"
+    "(FILE)\" on standard error), 3 when a MIDI communication failed (\"error: CODE\n"
+    "TEXT\" and the detail on the next line; code 2 when it could not start).\n";
+
+struct CommandHelp
+{
+    const char* name;
+    const char* synopsis;
+    const char* description;
+    bool usesFiles;
+    bool usesPorts;
+    bool usesEmulator;
+};
+
+const CommandHelp commands[] = {
+    {"info", "tolmvesk info FILE [--json]",
+     "Shows what a library, program or preset file holds: the preset information,\n"
+     "the favourites and one tab-separated line per program. With --json, one JSON\n"
+     "document with \"file\", \"kind\", \"preset\" (presets), \"favorites\" (libraries: six\n"
+     "banks of eight stored program indexes, 0-299) and \"programs\", each with \"index\"\n"
+     "(0-299), \"number\" (1-300), \"name\", \"category\", \"hash\", \"programmer\" and\n"
+     "\"comment\". The document is ASCII: other characters are \\u escapes.\n",
+     true, false, false},
+    {"convert", "tolmvesk convert IN OUT [--preset-info KEY=VALUE]...",
+     "Turns a library into a preset (programmer and comment emptied), a preset into a\n"
+     "library, or an older editor's library into a library; OUT's extension chooses\n"
+     "what is written. The preset information of a new preset is given with\n"
+     "--preset-info, KEY being DataID, Name, Author, Version, Date, Prefix or Copyright.\n",
+     true, false, false},
+    {"extract", "tolmvesk extract LIBRARY NUMBER OUT.tvprog",
+     "Writes program NUMBER of a library, preset or older editor's library into a\n"
+     "program file.\n",
+     true, false, false},
+    {"insert", "tolmvesk insert LIBRARY.tvlib NUMBER PROGRAM.tvprog",
+     "Puts the program of a program file into the library as program NUMBER and\n"
+     "saves the library.\n",
+     true, false, false},
+    {"params", "tolmvesk params FILE NUMBER",
+     "Lists the parameters of program NUMBER, one tab-separated line each: group,\n"
+     "index, section, name, value, text and whether the parameter is active.\n",
+     true, false, false},
+    {"ports", "tolmvesk ports [PORTS]", "Lists the MIDI ports, marking the synthesizer's.\n", false, true,
+     true},
+    {"scan", "tolmvesk scan [PORTS]", "Looks for the synthesizer and names the ports it answers on.\n", false,
+     true, true},
+    {"receive", "tolmvesk receive OUT.tvlib [--programs LIST] [PORTS]",
+     "Receives the synthesizer's programs and favourites into a library file. With\n"
+     "--programs only the listed programs are received, and OUT is updated when it\n"
+     "exists.\n",
+     true, true, true},
+    {"write", "tolmvesk write IN.tvlib [--programs LIST] [PORTS]",
+     "Writes a library's programs and favourites into the synthesizer; with\n"
+     "--programs only the listed programs, without the favourites.\n",
+     true, true, true},
+    {"send", "tolmvesk send FILE NUMBER [PORTS]",
+     "Sends program NUMBER of a file to the synthesizer's current program, without\n"
+     "storing it.\n",
+     true, true, true},
+    {"emulate", "tolmvesk emulate (--in-stream PATH --out-stream PATH | --in NAME --out NAME) [EMULATOR]",
+     "Runs the emulated synthesizer on two byte streams or MIDI ports until it is\n"
+     "stopped with Ctrl+C.\n",
+     false, false, true},
+};
+} // namespace
+
 void printUsage (std::ostream& stream)
 {
-    stream
-        << "Usage: tolmvesk info FILE [--json]\n"
-           "       tolmvesk convert IN OUT [--preset-info KEY=VALUE]...\n"
-           "       tolmvesk extract LIBRARY NUMBER OUT.tvprog\n"
-           "       tolmvesk insert LIBRARY.tvlib NUMBER PROGRAM.tvprog\n"
-           "       tolmvesk params FILE NUMBER\n"
-           "       tolmvesk ports [PORTS]\n"
-           "       tolmvesk scan [PORTS]\n"
-           "       tolmvesk receive OUT.tvlib [--programs LIST] [PORTS]\n"
-           "       tolmvesk write IN.tvlib [--programs LIST] [PORTS]\n"
-           "       tolmvesk send FILE NUMBER [PORTS]\n"
-           "       tolmvesk emulate (--in-stream PATH --out-stream PATH | --in NAME --out NAME) [EMULATOR]\n"
-           "       tolmvesk --help\n"
-           "       tolmvesk --version\n"
-           "\n"
-           "Files are told apart by their extension: .tvlib (library), .tvprog (program),\n"
-           ".tvpreset and .itvpreset (preset), .XTV200_all (the older editor's library, read only).\n"
-           "NUMBER is a program number from 1 to 300, as the synthesizer shows it.\n"
-           "\n"
-           "convert turns a library into a preset (programmer and comment emptied), a preset\n"
-           "into a library, or an older editor's library into a library; OUT's extension\n"
-           "chooses what is written. The preset information of a new preset is given with\n"
-           "--preset-info, KEY being DataID, Name, Author, Version, Date, Prefix or Copyright.\n"
-           "\n"
-           "\n"
-           "PORTS chooses where the synthesizer is: without it the MIDI ports are scanned for\n"
-           "it; --in NAME --out NAME names two ports (see tolmvesk ports); --in-stream PATH\n"
-           "--out-stream PATH uses byte streams such as FIFOs, raw MIDI devices or serial\n"
-           "adapters, scanned like ports; --virtual-synth uses the built-in emulated\n"
-           "synthesizer, which also takes the EMULATOR options. LIST is program numbers and\n"
-           "ranges such as 1,5-9; receive --programs updates OUT when it exists.\n"
-           "\n"
-           "EMULATOR: --channel N (1-16), --write-protect, --paced (DIN wire speed),\n"
-           "--load FILE (its programs), and the faults --fail-silent-after N (messages),\n"
-           "--fail-broken-dump NUMBER, --fail-other-maker, --fail-clock-in-sysex,\n"
-           "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write).\n"
-           "\n"
-           "Exit status: 0 on success, 1 for a wrong command line, 2 when a file could not\n"
-           "be read or written (with one line \"error: CODE TEXT\" on standard error), 3 when\n"
-           "a MIDI communication failed (\"error: CODE TEXT\" and the detail on the next line;\n"
-           "code 2 when the communication could not start).\n";
+    const char* prefix = "Usage: ";
+
+    for (const auto& command : commands)
+    {
+        stream << prefix << command.synopsis << '\n';
+        prefix = "       ";
+    }
+
+    stream << prefix << "tolmvesk help COMMAND   (or tolmvesk COMMAND --help)\n"
+           << prefix << "tolmvesk --help\n"
+           << prefix << "tolmvesk --version\n\n"
+           << filesNote << '\n'
+           << optionsNote << '\n'
+           << portsNote << '\n'
+           << emulatorNote << '\n'
+           << exitStatusNote;
+}
+
+bool printCommandHelp (const juce::String& name, std::ostream& stream)
+{
+    for (const auto& command : commands)
+    {
+        if (name != command.name)
+            continue;
+
+        stream << "Usage: " << command.synopsis << "\n\n" << command.description;
+
+        if (command.usesFiles)
+            stream << '\n' << filesNote;
+
+        if (command.usesPorts)
+            stream << '\n' << portsNote;
+
+        if (command.usesEmulator)
+            stream << '\n' << emulatorNote;
+
+        stream << '\n' << optionsNote << '\n' << exitStatusNote;
+        return true;
+    }
+
+    return false;
 }
 
 int reportWrongCommandLine (std::ostream& err, const juce::String& message)
 {
-    err << "tolmvesk: " << message << '\n';
-    printUsage (err);
+    err << "tolmvesk: " << message << "; see 'tolmvesk --help'\n";
     return ExitStatus::wrongCommandLine;
 }
 } // namespace tolmvesk

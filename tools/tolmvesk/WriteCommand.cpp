@@ -13,13 +13,13 @@ int runWriteCommand (const juce::StringArray& commandArguments, std::ostream& ou
 {
     auto arguments = commandArguments;
     MidiCommandContext context (arguments);
-    const auto transfer = LibraryTransferArguments::take ("write", arguments, context.getOptions());
+    const auto transfer = LibraryTransferArguments::take ("write", context.getOptions());
     xTV200_data::LibraryData library;
 
     if (transfer.problem.isEmpty())
         if (const auto code = xTV200_file::LibraryFileReader (library).read (transfer.libraryFile);
             code != file::ReadResult::noError)
-            return reportReadError (err, code);
+            return reportReadError (err, code, transfer.libraryFile);
 
     if (const auto status = context.connect (err, transfer.problem))
         return *status;
