@@ -83,6 +83,24 @@ TEST_F (MidiCommandsProcessTest, ReceivingListedProgramsUpdatesAnExistingLibrary
     EXPECT_EQ (updated.getFavorites(), library.getFavorites());
 }
 
+TEST_F (MidiCommandsProcessTest, ALibraryWhoseNameBeginsWithADashIsNamedAfterTheDoubleDash)
+{
+    // The tool names files relative to its working directory, which it
+    // inherits from this process.
+    const auto previous = juce::File::getCurrentWorkingDirectory();
+    folder.get().setAsCurrentWorkingDirectory();
+    const auto received = runTool ({"receive", "--virtual-synth", "--", "-Dash.tvlib"});
+    const auto written = runTool ({"write", "--virtual-synth", "--programs", "1", "--", "-Dash.tvlib"});
+    const auto refused = runTool ({"receive", "--", "-Dash.tvlib", "--virtual-synth"});
+    previous.setAsCurrentWorkingDirectory();
+
+    EXPECT_EQ (received.exitCode, 0u) << received.output;
+    EXPECT_EQ (received.output,
+               "Received 300 programs into " + path ("-Dash.tvlib").getFullPathName() + "\n");
+    EXPECT_EQ (written.exitCode, 0u) << written.output;
+    EXPECT_EQ (refused.exitCode, 1u) << "--virtual-synth after \"--\" is a second file";
+}
+
 TEST_F (MidiCommandsProcessTest, FailuresEndWithTheirCodeAndTexts)
 {
     const auto source = writeLibrary();
