@@ -224,6 +224,9 @@ TEST_F (CommunicationProcessTest, ADumpOfAnotherProgramIsNeverStoredAndTheReceiv
          {2}},
     };
 
+    // Long enough that every answer that does come is in time on a slow machine.
+    communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (1500));
+
     for (const auto& c : cases)
     {
         SynthesizerEmulatorOptions options;

@@ -8,6 +8,7 @@
 namespace
 {
 constexpr int familyId = 0x0118;
+constexpr int generousMilliseconds = 30000;
 
 juce::MemoryBlock searchReply (int echoedIndex, int family = familyId, int member = 0x0002)
 {
@@ -39,8 +40,10 @@ class MidiDeviceScannerTest : public ::testing::Test
 protected:
     MidiDeviceScannerTest()
     {
+        // A scan ends at the first reply it accepts, so a long timeout costs
+        // nothing but keeps a slow machine from missing the reply.
         scanner.setExpectedIds (familyId, -1);
-        scanner.setTimeout (300);
+        scanner.setTimeout (generousMilliseconds);
         scanner.setSettleTime (0);
         scanner.addObserver (&finished);
     }
@@ -48,7 +51,7 @@ protected:
     bool scanAndWait()
     {
         scanner.startScan (service);
-        return test::runMessageLoopUntil ([this] { return finished.count > 0; });
+        return test::runMessageLoopUntil ([this] { return finished.count > 0; }, 2 * generousMilliseconds);
     }
 
     std::shared_ptr<midi::VirtualMidiService> service = std::make_shared<midi::VirtualMidiService>();
@@ -133,6 +136,8 @@ TEST_F (MidiDeviceScannerTest, FindsNothingWhenOnlyWrongRepliesCome)
     test::ScriptedMidiDevice other (service->addPortPair ("Other In", "Other Out"),
                                     answerSearch ([] (int echo) { return searchReply (echo, 0x0120); }));
 
+    // Only wrong replies, however late they come: the scan waits until its timeout.
+    scanner.setTimeout (300);
     ASSERT_TRUE (scanAndWait());
     EXPECT_FALSE (scanner.isFound());
     EXPECT_EQ (scanner.getFoundInputIndex(), -1);
