@@ -43,9 +43,11 @@ public:
     /** Waits until nothing is left to send, or the time is up; true when idle. */
     bool waitUntilIdle (int timeoutMilliseconds) const;
 
-    /** Test hook: listener hears, on the asking thread, each time the running
-        thread is asked to stop (by stopAndWait(), so when a communication
-        takes over the ports). Lets a test hold a reply back until then.
+    /** Test hook: listener hears, on the asking thread, each time the thread
+        is asked to stop while it runs: by stopAndWait() when a communication
+        takes over the ports or at shutdown, and when transmit() joins a
+        thread that is just ending. Lets a test hold a reply back until a
+        communication has taken over.
     */
     void addStopListener (juce::Thread::Listener* listener) { addListener (listener); }
     void removeStopListener (juce::Thread::Listener* listener) { removeListener (listener); }
