@@ -9,6 +9,7 @@ AsyncCurrentProgramTransmitter::AsyncCurrentProgramTransmitter (midi::MidiDevice
     : juce::Thread ("AsyncCurrentProgramTransmitter")
     , deviceManager (manager)
 {
+    idle.signal();
 }
 
 AsyncCurrentProgramTransmitter::~AsyncCurrentProgramTransmitter()
@@ -27,6 +28,7 @@ void AsyncCurrentProgramTransmitter::transmit (const xTV200_data::ProgramData& p
         pending = true;
         needsThread = ! running;
         running = true;
+        idle.reset();
     }
 
     // The running flag only drops under the lock when the thread has found
@@ -56,6 +58,11 @@ bool AsyncCurrentProgramTransmitter::isTransmitting() const
     return running;
 }
 
+bool AsyncCurrentProgramTransmitter::waitUntilIdle (int timeoutMilliseconds) const
+{
+    return idle.wait (timeoutMilliseconds);
+}
+
 void AsyncCurrentProgramTransmitter::setTimeouts (TransactionTimeouts newTimeouts) noexcept
 {
     const juce::ScopedLock sl (lock);
@@ -70,7 +77,7 @@ void AsyncCurrentProgramTransmitter::run()
         send (program);
 
     const juce::ScopedLock sl (lock);
-    running = false;
+    becomeIdle();
 }
 
 bool AsyncCurrentProgramTransmitter::takePending (xTV200_data::ProgramData& program)
@@ -79,13 +86,20 @@ bool AsyncCurrentProgramTransmitter::takePending (xTV200_data::ProgramData& prog
 
     if (! pending)
     {
-        running = false;
+        becomeIdle();
         return false;
     }
 
     pending = false;
     program = programToSend;
     return true;
+}
+
+void AsyncCurrentProgramTransmitter::becomeIdle()
+{
+    // Called under the lock, so that transmit() sees running and the event agree.
+    running = false;
+    idle.signal();
 }
 
 void AsyncCurrentProgramTransmitter::send (const xTV200_data::ProgramData& program)

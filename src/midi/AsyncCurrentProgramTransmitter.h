@@ -40,6 +40,18 @@ public:
 
     bool isTransmitting() const;
 
+    /** Waits until nothing is left to send, or the time is up; true when idle. */
+    bool waitUntilIdle (int timeoutMilliseconds) const;
+
+    /** Test hook: listener hears, on the asking thread, each time the thread
+        is asked to stop while it runs: by stopAndWait() when a communication
+        takes over the ports or at shutdown, and when transmit() joins a
+        thread that is just ending. Lets a test hold a reply back until a
+        communication has taken over.
+    */
+    void addStopListener (juce::Thread::Listener* listener) { addListener (listener); }
+    void removeStopListener (juce::Thread::Listener* listener) { removeListener (listener); }
+
     void setTimeouts (TransactionTimeouts newTimeouts) noexcept;
 
     /** Programs whose transmission was attempted since construction. */
@@ -49,12 +61,14 @@ private:
     void run() override;
     bool takePending (xTV200_data::ProgramData& program);
     void send (const xTV200_data::ProgramData& program);
+    void becomeIdle();
 
     midi::MidiDeviceManager& deviceManager;
 
     mutable juce::CriticalSection lock;
     bool pending = false;
     bool running = false;
+    juce::WaitableEvent idle{true}; // signalled while running is false
     xTV200_data::ProgramData programToSend;
     TransactionTimeouts timeouts;
 

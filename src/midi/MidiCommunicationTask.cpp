@@ -25,7 +25,8 @@ bool MidiCommunicationTask::send (const juce::MemoryBlock& message)
 }
 
 AnalyzedInformation MidiCommunicationTask::waitForReply (std::initializer_list<int> acceptedTypes,
-                                                         int timeoutMilliseconds)
+                                                         int timeoutMilliseconds,
+                                                         const ReplyMatcher& answersRequest)
 {
     const auto deadline =
         juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (juce::jmax (0, timeoutMilliseconds));
@@ -36,8 +37,10 @@ AnalyzedInformation MidiCommunicationTask::waitForReply (std::initializer_list<i
     {
         auto information = analyzer.analyze (message.getBytes(), targetFamilyId);
 
-        if (std::find (acceptedTypes.begin(), acceptedTypes.end(), information.getType()) !=
-            acceptedTypes.end())
+        const auto accepted = std::find (acceptedTypes.begin(), acceptedTypes.end(), information.getType()) !=
+                              acceptedTypes.end();
+
+        if (accepted && (! answersRequest || answersRequest (information)))
             return information;
     }
 
@@ -46,7 +49,8 @@ AnalyzedInformation MidiCommunicationTask::waitForReply (std::initializer_list<i
 
 int MidiCommunicationTask::exchange (const juce::MemoryBlock& message,
                                      std::initializer_list<int> acceptedTypes, int timeoutMilliseconds,
-                                     int nakCode, AnalyzedInformation& reply)
+                                     int nakCode, AnalyzedInformation& reply,
+                                     const ReplyMatcher& answersRequest)
 {
     using Result = midi::MidiCommunicationResult;
 
@@ -54,7 +58,7 @@ int MidiCommunicationTask::exchange (const juce::MemoryBlock& message,
     if (message.isEmpty() || ! send (message))
         return Result::timeout;
 
-    reply = waitForReply (acceptedTypes, timeoutMilliseconds);
+    reply = waitForReply (acceptedTypes, timeoutMilliseconds, answersRequest);
 
     switch (reply.getType())
     {

@@ -6,6 +6,7 @@
 
 #include "midi/SysExGenerator.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace xTV200_midi
@@ -14,7 +15,8 @@ namespace xTV200_midi
     that a transaction can wait for its reply.
 
     A reply that arrives after its transaction gave up stays queued and may be
-    taken by the next transaction of the same task.
+    taken by the next transaction of the same task, unless that transaction
+    can tell it answers another request (a dump of another program).
 */
 class MidiCommunicationTask : public CTRVMidiListener
 {
@@ -36,11 +38,17 @@ public:
     /** Sends a message through the port; false when it could not be sent. */
     bool send (const juce::MemoryBlock& message);
 
+    /** Tells whether an accepted message answers this request; a reply to an
+        earlier request of the same kind, arriving late, does not. */
+    using ReplyMatcher = std::function<bool (const AnalyzedInformation&)>;
+
     /** Waits up to timeoutMilliseconds for a message whose type is in
-        acceptedTypes, dropping the others, and returns its classification; a
-        classification of type none when the time is up.
+        acceptedTypes and that answersRequest (when given), dropping the
+        others, and returns its classification; a classification of type none
+        when the time is up.
     */
-    AnalyzedInformation waitForReply (std::initializer_list<int> acceptedTypes, int timeoutMilliseconds);
+    AnalyzedInformation waitForReply (std::initializer_list<int> acceptedTypes, int timeoutMilliseconds,
+                                      const ReplyMatcher& answersRequest = {});
 
     void onSysExMessage (CTRVMidi&, const CTRVMidiMessage& message) override;
 
@@ -48,10 +56,12 @@ protected:
     /** Sends message, waits for a dump-answering reply among acceptedTypes and
         maps the usual outcomes to result codes: nothing in time gives 3, a
         broken dump 8, a data-load error nakCode, sending nothing 3. Any other
-        accepted type gives 0, with the classification in reply.
+        accepted type gives 0, with the classification in reply. Messages that
+        answersRequest (when given) rejects are dropped like unaccepted ones.
     */
     int exchange (const juce::MemoryBlock& message, std::initializer_list<int> acceptedTypes,
-                  int timeoutMilliseconds, int nakCode, AnalyzedInformation& reply);
+                  int timeoutMilliseconds, int nakCode, AnalyzedInformation& reply,
+                  const ReplyMatcher& answersRequest = {});
 
 private:
     CTRVMidi& port;

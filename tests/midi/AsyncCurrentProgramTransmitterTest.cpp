@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 using test::ScriptedMidiDevice;
@@ -29,17 +27,27 @@ bool isCurrentProgramDump (const juce::MemoryBlock& message)
            message[6] == 0x40;
 }
 
-/** Waits for state that only another thread changes; tests only. */
-bool waitUntil (const std::function<bool()>& condition)
+/** Lets the synthesizer answer once the transmitter has been asked to stop. */
+class ReleaseOnStop final : public juce::Thread::Listener
 {
-    for (int i = 0; i < 5000 && ! condition(); ++i)
-        std::this_thread::sleep_for (std::chrono::milliseconds (1));
-    return condition();
-}
+public:
+    explicit ReleaseOnStop (juce::WaitableEvent& eventToSignal)
+        : release (eventToSignal)
+    {
+    }
+
+    void exitSignalSent() override { release.signal(); }
+
+private:
+    juce::WaitableEvent& release;
+};
+
+constexpr int generousMilliseconds = 30000;
 
 /** A synthesizer that identifies itself and acknowledges current-program
-    dumps, holding back its answer to the first dump until released (or for
-    at most 200 ms). */
+    dumps, holding back its answer to the first dump until the test releases
+    it. The transactions wait far longer than any test holds an answer back,
+    so that what is sent does not depend on how fast the machine is. */
 class CurrentProgramTransmitterTest : public test::FreshSingletons
 {
 protected:
@@ -51,7 +59,14 @@ protected:
         devices->setTargetFamilyId (0x0118);
         devices->applyMidiPortSettings ({false, "Synth In", "Synth Out"});
         communication = xTV200_midi::MidiCommunicationManager::getInstance();
-        communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (1000));
+        communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (generousMilliseconds));
+    }
+
+    void TearDown() override
+    {
+        // A test that failed early must not leave the transmitter waiting for an answer.
+        release.signal();
+        FreshSingletons::TearDown();
     }
 
     std::vector<juce::MemoryBlock> answer (const juce::MemoryBlock& request)
@@ -66,7 +81,7 @@ protected:
         if (++numDumps == 1)
         {
             firstDumpArrived.signal();
-            release.wait (200);
+            release.wait (generousMilliseconds);
         }
         return {ScriptedMidiDevice::bytes ({0xf0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x23, 0xf7})};
     }
@@ -102,13 +117,12 @@ TEST_F (CurrentProgramTransmitterTest, SendsTheFirstProgramThenOnlyTheLatest)
     const auto latest = programFilledWith (3);
 
     transmitter.transmit (first);
-    ASSERT_TRUE (firstDumpArrived.wait (5000));
+    ASSERT_TRUE (firstDumpArrived.wait (generousMilliseconds));
     transmitter.transmit (programFilledWith (2));
     transmitter.transmit (latest);
     release.signal();
 
-    ASSERT_TRUE (waitUntil ([this] { return numDumps == 2; }));
-    ASSERT_TRUE (waitUntil ([&] { return ! transmitter.isTransmitting(); }));
+    ASSERT_TRUE (transmitter.waitUntilIdle (generousMilliseconds));
 
     const auto dumps = receivedDumps();
     ASSERT_EQ (dumps.size(), 2u);
@@ -122,9 +136,9 @@ TEST_F (CurrentProgramTransmitterTest, TheCurrentProgramsChangesReachTheSynthesi
     auto* currentProgram = xTV200_data::CurrentProgramData::getInstance();
     currentProgram->notifyChanged();
 
-    ASSERT_TRUE (firstDumpArrived.wait (5000));
+    ASSERT_TRUE (firstDumpArrived.wait (generousMilliseconds));
     release.signal();
-    ASSERT_TRUE (waitUntil ([this] { return ! communication->getTransmitter().isTransmitting(); }));
+    ASSERT_TRUE (communication->getTransmitter().waitUntilIdle (generousMilliseconds));
     EXPECT_EQ (receivedDumps().size(), 1u);
 }
 
@@ -135,9 +149,10 @@ TEST_F (CurrentProgramTransmitterTest, StaysOffThePortsWhileACommunicationHoldsT
     {
         const juce::ScopedLock communicationInProgress (devices->getCommunicationLock());
         transmitter.transmit (programFilledWith (1));
-        ASSERT_TRUE (waitUntil (
-            [&] { return transmitter.getNumTransmissions() == 1 && ! transmitter.isTransmitting(); }));
+        ASSERT_TRUE (transmitter.waitUntilIdle (generousMilliseconds));
     }
+
+    EXPECT_EQ (transmitter.getNumTransmissions(), 1);
 
     EXPECT_TRUE (synth.getReceived().empty());
     EXPECT_FALSE (devices->isOpen());
@@ -145,17 +160,23 @@ TEST_F (CurrentProgramTransmitterTest, StaysOffThePortsWhileACommunicationHoldsT
 
 TEST_F (CurrentProgramTransmitterTest, ACommunicationWaitsForTheTransmissionAndDropsTheProgramWaiting)
 {
+    // The first program's answer is held back until the communication has
+    // asked the transmitter to stop, so the second program is still waiting
+    // then, and a communication that did not wait would find the ports busy.
     auto& transmitter = communication->getTransmitter();
+    ReleaseOnStop releaseOnStop (release);
+    transmitter.addStopListener (&releaseOnStop);
     const auto first = programFilledWith (1);
 
     transmitter.transmit (first);
-    ASSERT_TRUE (firstDumpArrived.wait (5000));
+    ASSERT_TRUE (firstDumpArrived.wait (generousMilliseconds));
     transmitter.transmit (programFilledWith (2));
 
     xTV200_data::LibraryData library;
     EXPECT_EQ (communication->writeSelectedPrograms ({}, library), 0);
 
-    communication->getTransmitter().stopAndWait();
+    transmitter.stopAndWait();
+    transmitter.removeStopListener (&releaseOnStop);
 
     const auto received = synth.getReceived();
     ASSERT_GE (received.size(), 3u);

@@ -203,6 +203,86 @@ TEST_F (CommunicationProcessTest, EveryFaultEndsWithItsCodeAndTexts)
     }
 }
 
+TEST_F (CommunicationProcessTest, ADumpOfAnotherProgramIsNeverStoredAndTheReceiveTimesOut)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<int (xTV200_midi::MidiCommunicationManager&, xTV200_data::LibraryData&)> receive;
+        std::vector<int> receivedBefore;
+    };
+
+    // The synthesizer answers the request for program 7 with program 8's dump.
+    const Case cases[]{
+        {"the whole library",
+         [] (auto& manager, auto& library) { return manager.receiveLibrary (library); },
+         {0, 1, 6}},
+        {"selected programs",
+         [] (auto& manager, auto& library) {
+             return manager.receiveSelectedPrograms ({2, 7, 9}, library);
+         },
+         {2}},
+    };
+
+    // Long enough that every answer that does come is in time on a slow machine.
+    communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (1500));
+
+    for (const auto& c : cases)
+    {
+        SynthesizerEmulatorOptions options;
+        options.wrongNumberProgram = 7;
+        startEmulator (options);
+        xTV200_data::LibraryData received;
+
+        EXPECT_EQ (c.receive (*communication, received), 1) << c.what;
+        EXPECT_EQ (runner.getLastResultCode(), Result::timeout) << c.what;
+        EXPECT_EQ (runner.getLastStatusMessage(), Result::getStatusText (Result::timeout)) << c.what;
+
+        for (const auto number : c.receivedBefore)
+            EXPECT_EQ (bytesOf (received.getProgram (number)), emulator->getMemory().getProgram (number))
+                << c.what << ", program " << number;
+
+        for (const auto number : {7, 8})
+            EXPECT_EQ (bytesOf (received.getProgram (number)), bytesOf (xTV200_data::ProgramData()))
+                << c.what << ": program " << number << " holds what never came for it";
+
+        emulator->stop();
+    }
+}
+
+TEST_F (CommunicationProcessTest, ALateReplyToAnEarlierRequestIsSkippedForTheRightOne)
+{
+    // Each request is answered first with the dump the previous request
+    // should have had, as from a synthesizer that answers late, then with the
+    // dump asked for.
+    const xTV200_midi::SysExGenerator synthesizerMessages (0, 0x0118);
+    const auto dumpOf = [&] (int number)
+    {
+        juce::MemoryBlock bytes (static_cast<size_t> (xTV200_data::ProgramData::numBytes));
+        bytes.fillWith (static_cast<juce::uint8> (number + 1));
+        return synthesizerMessages.createProgramDataDump (number, bytes);
+    };
+    test::ScriptedMidiDevice synth (
+        service->addPortPair ("Synth In", "Synth Out"),
+        [&] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
+        {
+            if (request.getSize() == 6)
+                return {test::ScriptedMidiDevice::bytes ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01,
+                                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7})};
+            const auto number = request[7] | (request[8] << 7);
+            return {dumpOf (number == 0 ? 299 : number - 1), dumpOf (number)};
+        });
+    devices->applyMidiPortSettings ({false, "Synth In", "Synth Out"});
+    communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (30000));
+
+    xTV200_data::LibraryData received;
+    ASSERT_EQ (communication->receiveSelectedPrograms ({4, 5, 0}, received), 0)
+        << runner.getLastStatusMessage();
+
+    for (const auto number : {4, 5, 0})
+        EXPECT_EQ (received.getProgram (number).getBytes()[0], number + 1) << "program " << number;
+}
+
 TEST_F (CommunicationProcessTest, TheWriteRefusalTellsTheMusicianWhatToCheck)
 {
     SynthesizerEmulatorOptions options;

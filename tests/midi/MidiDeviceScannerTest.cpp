@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace
 {
 constexpr int familyId = 0x0118;
+constexpr int generousMilliseconds = 30000;
 
 juce::MemoryBlock searchReply (int echoedIndex, int family = familyId, int member = 0x0002)
 {
@@ -18,15 +17,13 @@ juce::MemoryBlock searchReply (int echoedIndex, int family = familyId, int membe
                                              0x00, 0x00, 0x00, 0xf7});
 }
 
-/** A device that answers the search with reply, after a pause. */
-test::ScriptedMidiDevice::Script answerSearch (std::function<juce::MemoryBlock (int echo)> reply,
-                                               int delayMs = 0)
+/** A device that answers the search with reply. */
+test::ScriptedMidiDevice::Script answerSearch (std::function<juce::MemoryBlock (int echo)> reply)
 {
-    return [reply, delayMs] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
+    return [reply] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
     {
         if (request.getSize() != 6 || request[3] != 0x00)
             return {};
-        std::this_thread::sleep_for (std::chrono::milliseconds (delayMs));
         return {reply (request[4])};
     };
 }
@@ -43,8 +40,10 @@ class MidiDeviceScannerTest : public ::testing::Test
 protected:
     MidiDeviceScannerTest()
     {
+        // A scan ends at the first reply it accepts, so a long timeout costs
+        // nothing but keeps a slow machine from missing the reply.
         scanner.setExpectedIds (familyId, -1);
-        scanner.setTimeout (300);
+        scanner.setTimeout (generousMilliseconds);
         scanner.setSettleTime (0);
         scanner.addObserver (&finished);
     }
@@ -52,7 +51,7 @@ protected:
     bool scanAndWait()
     {
         scanner.startScan (service);
-        return test::runMessageLoopUntil ([this] { return finished.count > 0; });
+        return test::runMessageLoopUntil ([this] { return finished.count > 0; }, 2 * generousMilliseconds);
     }
 
     std::shared_ptr<midi::VirtualMidiService> service = std::make_shared<midi::VirtualMidiService>();
@@ -110,12 +109,23 @@ TEST_F (MidiDeviceScannerTest, TheEchoedIndexNamesTheOutputAndTheReplyingInputIs
 
 TEST_F (MidiDeviceScannerTest, TheFirstReplyAcceptedWins)
 {
-    test::ScriptedMidiDevice slowSynth (service->addPortPair ("A In", "A Out"),
-                                        answerSearch ([] (int echo) { return searchReply (echo); }, 100));
-    test::ScriptedMidiDevice quickSynth (service->addPortPair ("B In", "B Out"),
-                                         answerSearch ([] (int echo) { return searchReply (echo); }));
+    // All three replies come in one block, so the scanner reads every one of
+    // them, in this order, before it can close the port they came through:
+    // one of another family, then two that would do.
+    service->addPortPair ("Keyboard In", "Keyboard Out");
+    test::ScriptedMidiDevice synth (service->addPortPair ("Synth In", "Synth Out"),
+                                    answerSearch (
+                                        [] (int echo)
+                                        {
+                                            juce::MemoryBlock replies;
+                                            replies.append (searchReply (0, 0x0119).getData(), 15);
+                                            replies.append (searchReply (echo).getData(), 15);
+                                            replies.append (searchReply (0).getData(), 15);
+                                            return replies;
+                                        }));
 
     ASSERT_TRUE (scanAndWait());
+    EXPECT_TRUE (scanner.isFound());
     EXPECT_EQ (scanner.getFoundInputIndex(), 1);
     EXPECT_EQ (scanner.getFoundOutputIndex(), 1);
     EXPECT_EQ (finished.count, 1);
@@ -126,6 +136,8 @@ TEST_F (MidiDeviceScannerTest, FindsNothingWhenOnlyWrongRepliesCome)
     test::ScriptedMidiDevice other (service->addPortPair ("Other In", "Other Out"),
                                     answerSearch ([] (int echo) { return searchReply (echo, 0x0120); }));
 
+    // Only wrong replies, however late they come: the scan waits until its timeout.
+    scanner.setTimeout (300);
     ASSERT_TRUE (scanAndWait());
     EXPECT_FALSE (scanner.isFound());
     EXPECT_EQ (scanner.getFoundInputIndex(), -1);

@@ -116,7 +116,10 @@ TEST_F (TransactionTest, ReceivingAProgramMapsEachReply)
     const Case cases[]{
         {"its dump", {programDump (2, 299, 0x55)}, Result::noError},
         {"a dump on another channel", {programDump (9, 299, 0x55)}, Result::noError},
-        {"a dump of another number", {programDump (2, 3, 0x55)}, Result::noError},
+        {"only a dump of another number", {programDump (2, 3, 0x55)}, Result::timeout},
+        {"a dump of another number, then its own",
+         {programDump (2, 3, 0x11), programDump (2, 299, 0x55)},
+         Result::noError},
         {"nothing", {}, Result::timeout},
         {"a dump one byte short", {cutShort (programDump (2, 299, 0x55))}, Result::messageBroken},
         {"a data load error", {makerReply (2, 0x24)}, Result::nakOnReceive},
@@ -193,19 +196,22 @@ TEST_F (TransactionTest, ReceivesTheGlobalDataOrItsRefusal)
     EXPECT_EQ (receiver.execute (shortTimeout), Result::nakOnReceive);
 }
 
-TEST_F (TransactionTest, ALateReplyIsTakenByTheTasksNextTransaction)
+TEST_F (TransactionTest, ALateDumpOfTheProgramAskedForBeforeIsSkippedByTheNextTransaction)
 {
     replyWith ({});
     xTV200_midi::ProgramDataReceiver receiver (port, familyId);
     ASSERT_EQ (receiver.execute (0, 20), Result::timeout);
 
+    // Program 0's dump arrives after its transaction gave up, and stays queued
+    // ahead of the answer to the next request.
     juce::String error;
     auto deviceOutput = farEnd->openOutput (0, error);
     const auto lateDump = programDump (0, 0, 0x66);
     deviceOutput->send (static_cast<const juce::uint8*> (lateDump.getData()),
                         static_cast<int> (lateDump.getSize()));
 
-    EXPECT_EQ (receiver.execute (1, 5000), Result::noError);
-    EXPECT_EQ (receiver.getProgram().getByte (0), 0x66);
+    replyWith ({programDump (0, 1, 0x77)});
+    EXPECT_EQ (receiver.execute (1, 30000), Result::noError);
+    EXPECT_EQ (receiver.getProgram().getByte (0), 0x77);
 }
 } // namespace

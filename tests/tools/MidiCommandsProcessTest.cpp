@@ -139,6 +139,25 @@ TEST_F (MidiCommandsProcessTest, FailuresEndWithTheirCodeAndTexts)
     EXPECT_FALSE (path ("Other.tvlib").exists()) << "a failed receive writes nothing";
 }
 
+TEST_F (MidiCommandsProcessTest, ADumpOfAnotherProgramEndsTheReceiveInATimeoutLeavingTheLibrary)
+{
+    // The emulated synthesizer answers the request for program 3 with program
+    // 4's dump; the tool waits its full five seconds for program 3.
+    const auto target = writeLibrary();
+    juce::MemoryBlock before;
+    ASSERT_TRUE (target.loadFileAsData (before));
+
+    const auto run = runTool ({"receive", target.getFullPathName(), "--programs", "2-4", "--virtual-synth",
+                               "--fail-wrong-number", "3"});
+    ASSERT_TRUE (run.finished);
+    EXPECT_EQ (run.exitCode, 3u) << run.output;
+    EXPECT_TRUE (run.output.contains ("error: 3 Timeout.")) << run.output;
+
+    juce::MemoryBlock after;
+    ASSERT_TRUE (target.loadFileAsData (after));
+    EXPECT_EQ (after, before) << "a failed receive writes nothing";
+}
+
 TEST_F (MidiCommandsProcessTest, SendsAProgramToTheCurrentProgram)
 {
     const auto run = runTool ({"send", writeLibrary().getFullPathName(), "2", "--virtual-synth"});

@@ -21,6 +21,9 @@ EmulatorCommandOptions EmulatorCommandOptions::take (OptionReader& options)
     if (const auto number = options.takeNumber ("--fail-broken-dump", 1, 300))
         emulator.brokenDumpProgram = *number - 1;
 
+    if (const auto number = options.takeNumber ("--fail-wrong-number", 1, 300))
+        emulator.wrongNumberProgram = *number - 1;
+
     emulator.identityOfOtherMaker = options.takeFlag ("--fail-other-maker");
     emulator.timingClockInReplies = options.takeFlag ("--fail-clock-in-sysex");
 

@@ -9,7 +9,7 @@ namespace tolmvesk
     --channel N (1-16), --write-protect, --paced (at the DIN wire rate),
     --load FILE (its 300 programs from a library or preset), and the faults
     --fail-silent-after N (messages), --fail-broken-dump NUMBER (1-300),
-    --fail-other-maker, --fail-clock-in-sysex, --fail-split-sysex BYTES,
+    --fail-wrong-number NUMBER (1-300), --fail-other-maker, --fail-clock-in-sysex, --fail-split-sysex BYTES,
     --fail-nak-write N (the N-th program write, from 1).
 */
 struct EmulatorCommandOptions

@@ -23,7 +23,8 @@ const char* const portsNote =
 const char* const emulatorNote =
     "EMULATOR: --channel N (1-16), --write-protect, --paced (DIN wire speed),\n"
     "--load FILE (its programs), and the faults --fail-silent-after N (messages),\n"
-    "--fail-broken-dump NUMBER, --fail-other-maker, --fail-clock-in-sysex,\n"
+    "--fail-broken-dump NUMBER, --fail-wrong-number NUMBER (answers with another\n"
+    "program's dump), --fail-other-maker, --fail-clock-in-sysex,\n"
     "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write).\n";
 
 const char* const optionsNote =

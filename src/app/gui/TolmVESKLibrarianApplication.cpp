@@ -100,6 +100,12 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
     xTV200_midi::SynthesizerEmulatorOptions options;
     options.writeProtected = parameters.contains ("--write-protect");
     options.pacedAtWireRate = parameters.contains ("--paced");
+
+    // A program number as the musician counts them, 1-300; anything else leaves the fault off.
+    if (const auto at = parameters.indexOf ("--fail-wrong-number"); at >= 0)
+        if (const auto number = parameters[at + 1].getIntValue(); number >= 1 && number <= 300)
+            options.wrongNumberProgram = number - 1;
+
     builtInSynthesizer = std::make_unique<xTV200_midi::BuiltInSynthesizer> (options);
 
     if (juce::String error; ! builtInSynthesizer->start (error))

@@ -198,7 +198,9 @@ void SynthesizerEmulator::answerProgramRequest (int number)
         return;
     }
 
-    auto dump = replies.getDumpBuilder().createProgramDataDump (number, memory.getProgram (number));
+    const auto sentNumber =
+        number == options.wrongNumberProgram ? (number + 1) % SysExGenerator::numPrograms : number;
+    auto dump = replies.getDumpBuilder().createProgramDataDump (sentNumber, memory.getProgram (sentNumber));
 
     if (number == options.brokenDumpProgram)
     {

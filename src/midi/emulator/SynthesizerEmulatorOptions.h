@@ -52,6 +52,11 @@ struct SynthesizerEmulatorOptions
     /** The dump of this program is sent one byte short (its last data byte left out). */
     int brokenDumpProgram = -1;
 
+    /** The request for this program is answered with the dump of the next
+        one (of program 0 after 299), with that program's number and bytes.
+    */
+    int wrongNumberProgram = -1;
+
     /** The identity reply names another maker in byte 5. */
     bool identityOfOtherMaker = false;
 

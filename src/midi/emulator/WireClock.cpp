@@ -5,6 +5,10 @@ namespace xTV200_midi
 bool SteadyWireClock::waitUntil (TimePoint time)
 {
     std::unique_lock<std::mutex> guard (lock);
+
+    if (onWaitStarted)
+        onWaitStarted();
+
     return ! cancelled.wait_until (guard, time, [this] { return waitsCancelled; });
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace xTV200_midi
@@ -43,7 +44,15 @@ public:
     void cancelWaits() override;
     void resumeWaits() override;
 
+    /** Test hook: called on the waiting thread, with the clock's lock held,
+        as each wait is about to block, so that a cancelWaits() made after the
+        call is sure to meet a wait already blocked. Set it before any wait
+        starts; it must not use the clock.
+    */
+    void setWaitStartedCallback (std::function<void()> callback) { onWaitStarted = std::move (callback); }
+
 private:
+    std::function<void()> onWaitStarted;
     std::mutex lock;
     std::condition_variable cancelled;
     bool waitsCancelled = false;

@@ -128,3 +128,35 @@ TEST (SynthesizerEmulatorFault, RefusesTheGivenProgramWriteOnly)
     EXPECT_EQ (memory.getProgram (2), programBytes (3));
     EXPECT_EQ (bench.getEmulator().getNumProgramWrites(), 2);
 }
+
+TEST (SynthesizerEmulatorFault, AnswersOneProgramsRequestWithTheNextProgramsDump)
+{
+    struct Case
+    {
+        int faultyProgram;
+        int requested;
+        int expectedInDump;
+    };
+
+    const Case cases[]{
+        {3, 3, 4},
+        {299, 299, 0},
+        {3, 4, 4},
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthesizerEmulatorOptions options;
+        options.wrongNumberProgram = c.faultyProgram;
+        EmulatorTestBench bench (options);
+        auto& memory = bench.getEmulator().getMemory();
+        memory.setProgram (c.expectedInDump, programBytes (0x5A));
+
+        const auto reply = bench.exchange (generator.createProgramDataDumpRequest (c.requested));
+        const auto information = MidiMessageAnalyzer().analyze (reply.data(), reply.size(), familyId);
+
+        ASSERT_EQ (information.getType(), AnalyzedInformation::programDump) << c.requested;
+        EXPECT_EQ (information.getValue(), c.expectedInDump) << c.requested;
+        EXPECT_EQ (information.getData(), programBytes (0x5A)) << c.requested;
+    }
+}

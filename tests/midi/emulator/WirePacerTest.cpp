@@ -3,6 +3,7 @@
 #include "midi/emulator/EmulatorTestBench.h"
 
 #include <future>
+#include <utility>
 
 using namespace std::chrono_literals;
 using testing_support::Bytes;
@@ -130,10 +131,24 @@ TEST (WirePacer, PacedEmulatorOnTheSteadyClockAnswersAndStops)
 
 TEST (WirePacer, CancellingEndsAWaitOnTheSteadyClockAtOnce)
 {
+    // Cancelled only once the wait has begun to block, so that it is the
+    // blocked wait that has to wake, not a wait that finds itself cancelled.
     SteadyWireClock clock;
-    auto wait = std::async (std::launch::async, [&] { return clock.waitUntil (clock.now() + 1h); });
+    std::promise<void> waitStarted;
+    auto started = waitStarted.get_future();
+    clock.setWaitStartedCallback (
+        [&, first = true]() mutable
+        {
+            if (std::exchange (first, false))
+                waitStarted.set_value();
+        });
+    // A minute: far beyond the bounds below, yet a cancellation that never
+    // wakes the wait still lets the test end.
+    auto wait = std::async (std::launch::async, [&] { return clock.waitUntil (clock.now() + 1min); });
 
+    const auto startedInTime = started.wait_for (10s) == std::future_status::ready;
     clock.cancelWaits();
+    ASSERT_TRUE (startedInTime);
     ASSERT_EQ (wait.wait_for (10s), std::future_status::ready);
     EXPECT_FALSE (wait.get());
     EXPECT_FALSE (clock.waitUntil (clock.now() + 1h));
