@@ -224,8 +224,9 @@ TEST_F (CommunicationProcessTest, ADumpOfAnotherProgramIsNeverStoredAndTheReceiv
          {2}},
     };
 
-    // Long enough that every answer that does come is in time on a slow machine.
-    communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (1500));
+    // The synthesizer's own five seconds: every answer that does come is in
+    // time even on a loaded machine; only program 7's wait runs out.
+    communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (5000));
 
     for (const auto& c : cases)
     {
