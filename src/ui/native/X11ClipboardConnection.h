@@ -21,10 +21,10 @@
 class X11ClipboardConnection final
 {
 public:
-    /** Opens displayName (empty: $DISPLAY); isOpen() tells whether it worked. */
-    explicit X11ClipboardConnection (const juce::String& displayName);
     static constexpr int answerTimeoutMs = 1000;
 
+    /** Opens displayName (empty: $DISPLAY); isOpen() tells whether it worked. */
+    explicit X11ClipboardConnection (const juce::String& displayName);
     ~X11ClipboardConnection();
 
     bool isOpen() const noexcept { return display != nullptr; }

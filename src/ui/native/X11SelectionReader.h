@@ -10,9 +10,9 @@
 class X11SelectionReader final
 {
 public:
-    explicit X11SelectionReader (const juce::String& displayName);
     static constexpr int answerTimeoutMs = 1000;
 
+    explicit X11SelectionReader (const juce::String& displayName);
     ~X11SelectionReader();
 
     /** The owner's offer in formatName; false on any failure or timeout. */
