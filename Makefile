@@ -28,8 +28,10 @@ LIBRARIAN = $(BUILD_DIR)/src/tolmvesk_librarian_artefacts/$(CMAKE_BUILD_TYPE)/to
 run: build
 	$(LIBRARIAN) --virtual-synth
 
-# The user interface's tests need a display: a virtual one when there is none.
-XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1600x1200x24")
+# The user interface's tests need a display: a virtual one when there is none,
+# kept from resetting itself between two test processes (a connection made
+# during a reset is refused).
+XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1600x1200x24 -noreset")
 
 test: build
 	cd $(BUILD_DIR) && $(XVFB) ctest --output-on-failure -j $(JOBS)

@@ -11,11 +11,12 @@ cd "$(dirname "$0")/.."
 
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
-scenarios=(dialogs library progress failure read-error)
+guiTests=$PWD/build/tests/tolmvesk_gui_tests
+scenarios=(dialogs library progress failure read-error long-alert)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
-    cmake --build build --target tolmvesk_librarian -j "$(nproc)"
+    cmake --build build --target tolmvesk_librarian tolmvesk_gui_tests -j "$(nproc)"
     mkdir -p "$out"
     for language in en ja; do
         for scenario in "${scenarios[@]}"; do
@@ -33,11 +34,15 @@ locale=${SHOT_LANGUAGE}_$([[ $SHOT_LANGUAGE == ja ]] && echo JP || echo US).UTF-
 trap 'kill "$pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"' EXIT
 
 start() {
-    LANG=$locale LC_ALL=$locale HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-        "$librarian" --virtual-synth "$@" >"$home/log.txt" 2>&1 &
-    pid=$!
+    run "$librarian" --virtual-synth "$@"
     window=$(xdotool search --sync --name "TolmVESK" | head -1)
     xdotool windowfocus --sync "$window"
+}
+
+run() {
+    LANG=$locale LC_ALL=$locale HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+        "$@" >"$home/log.txt" 2>&1 &
+    pid=$!
 }
 
 snap() {
@@ -123,5 +128,13 @@ case $SHOT_SCENARIO in
         head -c 3000 /dev/urandom >"$home/Damaged.tvlib"
         start "$home/Damaged.tvlib"
         snap alert-read-error 3
+        ;;
+    long-alert)
+        TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'
+        window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap alert-five-lines
+        press Escape
+        wait "$pid"
         ;;
 esac

@@ -73,7 +73,11 @@ void AlertDialogComponent::paint (juce::Graphics& g)
 
 void AlertDialogComponent::resized()
 {
-    messageEditor.setBounds (editorLeft, editorTop, editorRight - editorLeft, 56);
+    // The editor is as tall as its laid-out text, so that no line of a long
+    // message is cut off; the dialog grows by the same amount.
+    messageEditor.setBounds (editorLeft, editorTop, editorRight - editorLeft, messageEditor.getHeight());
+    messageEditor.setSize (messageEditor.getWidth(),
+                           getMessageHeight() + messageEditor.getBorder().getTopAndBottom());
 
     const int y = getMessageHeight() + editorTop + 25;
     const int rightX = editorRight - buttonWidth;

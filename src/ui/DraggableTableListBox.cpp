@@ -4,7 +4,6 @@ namespace ui
 {
 DraggableTableListBox::DraggableTableListBox() : juce::TableListBox ({}, nullptr)
 {
-    startTimer (timerIntervalMilliseconds);
 }
 
 DraggableTableListBox::~DraggableTableListBox()
@@ -36,6 +35,10 @@ bool DraggableTableListBox::isInterestedInDragSource (const SourceDetails& detai
 void DraggableTableListBox::itemDragEnter (const SourceDetails& details)
 {
     dragOver = true;
+    // Scrolling and modifier changes matter only while a drag hovers here,
+    // so the timer runs from here to the exit or drop and an idle list
+    // wakes nobody.
+    startTimer (timerIntervalMilliseconds);
     itemDragMove (details);
 }
 
@@ -64,6 +67,7 @@ void DraggableTableListBox::itemDropped (const SourceDetails& details)
 
 void DraggableTableListBox::resetDragState()
 {
+    stopTimer();
     insertIndex = -1;
     targetRow = -1;
     scrollSpeed = 0.0;
@@ -73,9 +77,6 @@ void DraggableTableListBox::resetDragState()
 
 void DraggableTableListBox::timerCallback()
 {
-    if (! dragOver)
-        return;
-
     // A modifier pressed or released while the pointer rests can change what
     // a drop would do, and so the markers the rows draw.
     if (juce::ModifierKeys::currentModifiers != modifiersShown)

@@ -10,7 +10,7 @@ namespace ui
     the gap between rows nearest to the pointer (where an inserted block would
     go) and the row under the pointer, and it scrolls by itself when the
     pointer nears its top or bottom edge. What is accepted and what a drop
-    does is left to the listener.
+    does is left to the listener. Its timer runs only while a drag hovers.
 */
 class DraggableTableListBox final : public juce::TableListBox,
                                     public juce::DragAndDropTarget,
@@ -34,6 +34,10 @@ public:
     int getTargetRow() const noexcept { return targetRow; }
 
     double getScrollSpeed() const noexcept { return scrollSpeed; }
+
+    /** True from a drag's entry to its exit or drop, the only time the list
+        has work for its timer. */
+    bool isScrollTimerRunning() const noexcept { return isTimerRunning(); }
 
     /** The automatic scrolling step, a signed fraction of the scroll range per
         timer tick, for a pointer at y in a list of the given height whose rows

@@ -2,6 +2,7 @@
 #include "ui/AboutComponent.h"
 #include "ui/DialogTestRun.h"
 
+#include <TolmVESKPictures.h>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -45,16 +46,42 @@ TEST_F (AboutComponentTest, ShowsTheVersionAndANoticeAlongTheBottom)
     EXPECT_LE (notice->getFont().getStringWidth (notice->getText()), 280 - 10) << "one line that fits";
 }
 
-TEST_F (AboutComponentTest, PaintsThePicture)
+/** The mean difference per colour channel between the component's picture
+    and the decoded product picture scaled to the same size, over the area
+    above the labels. */
+double meanDifferenceFromThePicture (const juce::Image& shown)
+{
+    const auto decoded = juce::ImageFileFormat::loadFrom (TolmVESKPictures::AboutPicture_png,
+                                                          TolmVESKPictures::AboutPicture_pngSize);
+    const auto expected = decoded.rescaled (shown.getWidth(), shown.getHeight(), juce::Graphics::highResamplingQuality);
+    const juce::Rectangle<int> area (0, 0, shown.getWidth(), 360);
+
+    double total = 0.0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto a = shown.getPixelAt (x, y);
+            const auto b = expected.getPixelAt (x, y);
+            total += std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
+                     + std::abs (a.getBlue() - b.getBlue());
+        }
+    return total / (3.0 * area.getWidth() * area.getHeight());
+}
+
+TEST_F (AboutComponentTest, PaintsTheProductPictureOverTheWholeBox)
 {
     ui::AboutComponent content;
-    const auto image = content.createComponentSnapshot (content.getLocalBounds());
-    const auto corner = image.getPixelAt (2, 2);
-    bool anyNonWhite = false;
-    for (int y = 0; y < image.getHeight() && ! anyNonWhite; y += 8)
-        for (int x = 0; x < image.getWidth() && ! anyNonWhite; x += 8)
-            anyNonWhite = image.getPixelAt (x, y) != juce::Colours::white;
-    EXPECT_TRUE (anyNonWhite) << "corner " << corner.toString();
+    const auto shown = content.createComponentSnapshot (content.getLocalBounds());
+    ASSERT_EQ (shown.getBounds(), juce::Rectangle<int> (0, 0, 600, 400));
+
+    // Resampling differs only at the edges of the drawing; a missing, shifted
+    // or differently scaled picture differs almost everywhere.
+    EXPECT_LT (meanDifferenceFromThePicture (shown), 2.0);
+
+    // The comparison does see a box without its picture.
+    juce::Image blank (juce::Image::RGB, 600, 400, true);
+    blank.clear (blank.getBounds(), juce::Colours::white);
+    EXPECT_GT (meanDifferenceFromThePicture (blank), 2.0);
 }
 
 TEST_F (AboutComponentTest, AClickAnywhereClosesItWithZero)

@@ -1,4 +1,8 @@
+#include "app/CTRVResource.h"
+#include "app/DisplayLanguage.h"
 #include "support/FreshSingletons.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/NamedFonts.h"
 #include "ui/AlertDialog.h"
 #include "ui/AlertDialogComponent.h"
 #include "ui/ModalDialogRunner.h"
@@ -6,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -39,7 +45,8 @@ TEST_F (AlertDialogTest, ButtonsAreLaidOutPerKind)
         const int textHeight = editorOf (content).getTextHeight();
         EXPECT_EQ (content.getWidth(), 420);
         EXPECT_EQ (content.getHeight(), textHeight + 16 + 24 + 41);
-        EXPECT_EQ (editorOf (content).getBounds(), juce::Rectangle<int> (16, 16, 384, 56));
+        const auto& editor = editorOf (content);
+        EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (16, 16, 384, textHeight + editor.getBorder().getTopAndBottom()));
         EXPECT_EQ (editorOf (content).getName(), "new text editor");
 
         const auto buttons = visibleButtons (content);
@@ -60,6 +67,27 @@ TEST_F (AlertDialogTest, ALongerMessageMakesTheAlertTaller)
     EXPECT_GT (threeLines.getHeight(), oneLine.getHeight());
     EXPECT_EQ (threeLines.getHeight() - oneLine.getHeight(),
                editorOf (threeLines).getTextHeight() - editorOf (oneLine).getTextHeight());
+}
+
+TEST_F (AlertDialogTest, EveryLineOfALongMessageIsInsideTheEditorAboveTheButtons)
+{
+    const juce::String longLine = "A message long enough to be wrapped by the editor onto the lines below it, "
+                                  "as a detailed error with advice on what to check easily is.";
+    for (const auto& message : { juce::String ("First line\nSecond line\nThird line\nFourth line\nFifth line"),
+                                 longLine + " " + longLine + " " + longLine })
+    {
+        ui::AlertDialogComponent content (2, message);
+        auto& editor = editorOf (content);
+        const auto textBounds = editor.getTextBounds ({ 0, editor.getTotalNumChars() }).getBounds();
+        ASSERT_GT (textBounds.getHeight(), 4 * editor.getFont().getHeight()) << "five lines at least: " << message;
+
+        const auto visible = editor.getBorder().subtractedFrom (editor.getLocalBounds());
+        EXPECT_TRUE (visible.contains (textBounds)) << textBounds.toString() << " in " << visible.toString();
+        EXPECT_GE (editor.getHeight(), editor.getTextHeight());
+        EXPECT_TRUE (content.getLocalBounds().contains (editor.getBounds()));
+        for (auto* button : visibleButtons (content))
+            EXPECT_LE (editor.getBottom(), button->getY()) << message;
+    }
 }
 
 TEST_F (AlertDialogTest, ResponderClicksChooseTheResult)
@@ -130,5 +158,30 @@ TEST_F (AlertDialogTest, RealWindowEndsWithTheClickedButtonOrEscape)
                }),
                0);
     EXPECT_FALSE (ui::ModalDialogState::Guard().isBusy());
+}
+// Runs only for scripts/screenshot.sh, which photographs the alert and closes
+// it: a message of five lines in the language of the environment.
+TEST (AlertDialogScreenshot, ShowsAFiveLineAlertUntilItIsClosed)
+{
+    if (std::getenv ("TOLMVESK_ALERT_SCREENSHOT") == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+
+    const bool japanese = application::getSystemDisplayLanguage() == application::DisplayLanguage::japanese;
+    const auto message = japanese ? juce::String::fromUTF8 ("ライブラリ・ファイルを読み込めませんでした。\n"
+                                                            "ファイルが壊れている可能性があります。\n"
+                                                            "ファイルが最後までコピーされているか確認してから、\n"
+                                                            "もう一度開いてください。\n"
+                                                            "開いているライブラリは変更されていません。")
+                                  : juce::String ("The library file could not be read.\n"
+                                                  "It may be damaged, or saved by a newer version.\n"
+                                                  "Check that the whole file was copied,\n"
+                                                  "then open it again.\n"
+                                                  "The open library has not been changed.");
+    ui::AlertDialog().showMessage (CTRVResource::getInstance()->getText ("CommonErrorDialogTitle"), message);
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace

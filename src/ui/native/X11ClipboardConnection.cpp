@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -49,12 +50,13 @@ X11ClipboardConnection::~X11ClipboardConnection()
     if (display == nullptr)
         return;
 
+    // Closing the pipe ends the serving thread even where a write could not.
     wake (wakeQuit);
+    close (wakePipe[1]);
     server.join();
     XDestroyWindow (asDisplay (display), window);
     XCloseDisplay (asDisplay (display));
     close (wakePipe[0]);
-    close (wakePipe[1]);
 }
 
 unsigned long X11ClipboardConnection::getAtom (const juce::String& name)
@@ -74,20 +76,29 @@ bool X11ClipboardConnection::setData (const juce::MemoryBlock& bytes, unsigned l
     if (display == nullptr || bytes.getSize() > maxPayload || format == 0)
         return false;
 
-    {
-        const std::scoped_lock guard (lock);
-        stored = bytes;
-        storedFormat = format;
-        owning = false;
-    }
+    std::unique_lock guard (lock);
+    stored = bytes;
+    storedFormat = format;
+    owning = false;
+    const auto request = ++lastRequest;
+    waitingRequest = request;
+    guard.unlock();
 
-    wake (wakeNewOwner);
+    const bool woken = wake (wakeNewOwner);
 
     // The serving thread reports whether the server gave it the selection.
-    std::unique_lock waitGuard (lock);
-    ownedCondition.wait (waitGuard, [this] { return ownerAnswered; });
-    ownerAnswered = false;
-    return owning;
+    guard.lock();
+    const bool answered = woken
+                          && ownedCondition.wait_for (guard, std::chrono::milliseconds (answerTimeoutMs),
+                                                      [this, request] { return answeredRequest == request; });
+    waitingRequest = 0;
+    if (answered)
+        return owning;
+
+    // A late answer finds nobody waiting and gives the selection back.
+    owning = false;
+    stored.reset();
+    return false;
 }
 
 bool X11ClipboardConnection::ownsSelection() const
@@ -105,9 +116,16 @@ bool X11ClipboardConnection::getOwnData (unsigned long format, juce::MemoryBlock
     return true;
 }
 
-void X11ClipboardConnection::wake (char command)
+bool X11ClipboardConnection::wake (char command)
 {
-    [[maybe_unused]] auto written = write (wakePipe[1], &command, 1);
+    for (;;)
+    {
+        const auto written = write (wakePipe[1], &command, 1);
+        if (written == 1)
+            return true;
+        if (written < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 void X11ClipboardConnection::serve()
@@ -124,17 +142,47 @@ void X11ClipboardConnection::serve()
             handleEvent (&event);
         }
 
-        if (poll (fds, 2, -1) < 0)
-            continue;
-
-        if ((fds[1].revents & POLLIN) == 0)
+        if (poll (fds, 2, -1) < 0 || (fds[1].revents & (POLLIN | POLLHUP)) == 0)
             continue;
 
         char command = 0;
-        if (read (wakePipe[0], &command, 1) != 1 || command == wakeQuit)
+        const auto count = read (wakePipe[0], &command, 1);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count != 1 || command == wakeQuit)
             return;
 
         takeOwnership();
+    }
+}
+
+bool X11ClipboardConnection::waitForServerTime (unsigned long& time)
+{
+    auto* d = asDisplay (display);
+    XEvent event;
+
+    // An answer to an earlier, abandoned request must not be taken for this one.
+    while (XCheckWindowEvent (d, window, PropertyChangeMask, &event)) {}
+
+    // A zero-length append yields a PropertyNotify carrying a real server
+    // time, which ICCCM wants instead of CurrentTime for the ownership.
+    XChangeProperty (d, window, timestampAtom, XA_ATOM, 32, PropModeAppend, nullptr, 0);
+    XFlush (d);
+
+    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (answerTimeoutMs);
+    pollfd fd { ConnectionNumber (d), POLLIN, 0 };
+    for (;;)
+    {
+        if (XCheckWindowEvent (d, window, PropertyChangeMask, &event))
+        {
+            time = event.xproperty.time;
+            return true;
+        }
+
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now >= deadline)
+            return false;
+        poll (&fd, 1, static_cast<int> (deadline - now));
     }
 }
 
@@ -142,23 +190,45 @@ void X11ClipboardConnection::takeOwnership()
 {
     auto* d = asDisplay (display);
 
-    // A zero-length append yields a PropertyNotify carrying a real server
-    // time, which ICCCM wants instead of CurrentTime for the ownership.
-    XChangeProperty (d, window, timestampAtom, XA_ATOM, 32, PropModeAppend, nullptr, 0);
-    XEvent event;
-    XWindowEvent (d, window, PropertyChangeMask, &event);
-    const auto time = event.xproperty.time;
+    std::uint64_t request = 0;
+    {
+        const std::scoped_lock guard (lock);
+        request = waitingRequest;
+    }
+
+    unsigned long time = 0;
+    if (request == 0)
+        return;
+    if (! waitForServerTime (time))
+    {
+        answer (request, false, 0);
+        return;
+    }
 
     XSetSelectionOwner (d, clipboardAtom, window, time);
     const bool taken = XGetSelectionOwner (d, clipboardAtom) == window;
 
+    if (! answer (request, taken, time) && taken)
+    {
+        // setData stopped waiting and told its caller the copy failed.
+        XSetSelectionOwner (d, clipboardAtom, None, time);
+        XFlush (d);
+    }
+}
+
+bool X11ClipboardConnection::answer (std::uint64_t request, bool taken, unsigned long time)
+{
     const std::scoped_lock guard (lock);
+    if (waitingRequest != request)
+        return false;
+
     owning = taken;
     ownedSince = time;
     if (! taken)
         stored.reset();
-    ownerAnswered = true;
+    answeredRequest = request;
     ownedCondition.notify_all();
+    return true;
 }
 
 void X11ClipboardConnection::handleEvent (void* rawEvent)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -12,10 +13,16 @@
     requests (TARGETS, TIMESTAMP and the one format we hold), drops the bytes
     when another client takes the selection, and is woken through a pipe for
     new content and shutdown, so it never polls on a timer.
+
+    The caller of setData waits for that thread at most answerTimeoutMs: a
+    server that does not answer (another client holding a server grab, say)
+    costs a failed copy, never a frozen window.
 */
 class X11ClipboardConnection final
 {
 public:
+    static constexpr int answerTimeoutMs = 1000;
+
     /** Opens displayName (empty: $DISPLAY); isOpen() tells whether it worked. */
     explicit X11ClipboardConnection (const juce::String& displayName);
     ~X11ClipboardConnection();
@@ -25,7 +32,8 @@ public:
     /** Interns name on this connection; "TEXT" is carried as UTF8_STRING. */
     unsigned long getAtom (const juce::String& name);
 
-    /** Makes bytes the selection's only content; false when not taken. */
+    /** Makes bytes the selection's only content; false when not taken
+        within answerTimeoutMs. */
     bool setData (const juce::MemoryBlock& bytes, unsigned long format);
 
     /** True and a copy of the bytes while we still own the selection. */
@@ -39,8 +47,10 @@ public:
 private:
     void serve();
     void handleEvent (void* event);
-    void wake (char command);
+    bool wake (char command);
     void takeOwnership();
+    bool waitForServerTime (unsigned long& time);
+    bool answer (std::uint64_t request, bool taken, unsigned long time);
 
     void* display = nullptr;
     unsigned long window = 0, clipboardAtom = 0, targetsAtom = 0, timestampAtom = 0, atomAtom = 0;
@@ -50,7 +60,9 @@ private:
     mutable std::mutex lock;
     juce::MemoryBlock stored;
     unsigned long storedFormat = 0, ownedSince = 0;
-    bool owning = false, ownerAnswered = false;
+    bool owning = false;
+    // The setData call waiting for an answer (0: none) and the last answered.
+    std::uint64_t lastRequest = 0, waitingRequest = 0, answeredRequest = 0;
     std::condition_variable ownedCondition;
     std::thread server;
 

@@ -7,11 +7,9 @@
 namespace
 {
 Display* asDisplay (void* d) { return static_cast<Display*> (d); }
-constexpr int answerTimeoutMs = 1000;
 
-bool waitForNotify (Display* d, Window window, XEvent& event)
+bool waitForNotify (Display* d, Window window, juce::uint32 deadline, XEvent& event)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + answerTimeoutMs;
     pollfd fd { ConnectionNumber (d), POLLIN, 0 };
 
     for (;;)
@@ -27,12 +25,15 @@ bool waitForNotify (Display* d, Window window, XEvent& event)
         if (now >= deadline)
             return false;
 
+        // Only the wait is bounded: the requests before it are answered by
+        // the server itself, never by the owner.
         poll (&fd, 1, static_cast<int> (deadline - now));
     }
 }
 } // namespace
 
 X11SelectionReader::X11SelectionReader (const juce::String& displayName)
+    : deadline (juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (answerTimeoutMs))
 {
     auto* d = XOpenDisplay (displayName.isEmpty() ? nullptr : displayName.toRawUTF8());
     if (d == nullptr)
@@ -67,7 +68,7 @@ bool X11SelectionReader::convert (unsigned long target, juce::MemoryBlock& bytes
     XFlush (d);
 
     XEvent event;
-    if (! waitForNotify (d, window, event) || event.xselection.property == None)
+    if (! waitForNotify (d, window, deadline, event) || event.xselection.property == None)
         return false;
 
     Atom actualType = None;

@@ -3,12 +3,15 @@
 #include <juce_core/juce_core.h>
 
 /** Reads the CLIPBOARD selection from whichever client owns it, on a
-    short-lived connection of its own, waiting at most a fixed time so that an
-    owner that never answers cannot hang the caller.
+    short-lived connection of its own. All the owner's answers to one reader
+    must come within answerTimeoutMs of its construction, so that an owner
+    that never answers costs a failed paste, never a frozen window.
 */
 class X11SelectionReader final
 {
 public:
+    static constexpr int answerTimeoutMs = 1000;
+
     explicit X11SelectionReader (const juce::String& displayName);
     ~X11SelectionReader();
 
@@ -26,6 +29,7 @@ private:
 
     void* display = nullptr;
     unsigned long window = 0;
+    juce::uint32 deadline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (X11SelectionReader)
 };
