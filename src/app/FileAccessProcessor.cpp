@@ -1,9 +1,9 @@
 #include "app/FileAccessProcessor.h"
 
-#include "app/ApplicationUndoManager.h"
 #include "app/DataEditStatus.h"
 #include "app/LastSavedFileStatus.h"
 #include "app/LibraryEditProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LocalSocket.h"
-#include "midi/service/WakeUpEvent.h"
+#include "base/WakeUpEvent.h"
 
 #include <functional>
 #include <memory>

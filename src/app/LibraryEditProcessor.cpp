@@ -1,10 +1,10 @@
 #include "app/LibraryEditProcessor.h"
 
-#include "app/ApplicationUndoManager.h"
 #include "app/actions/InitializeProgramDataAction.h"
 #include "app/actions/SetFavoriteParameterAction.h"
 #include "app/actions/SetLibraryDataAction.h"
 #include "app/actions/SetProgramDataAction.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
+#include "midi/MidiDeviceManager.h"
 
 namespace xTV200_preferences
 {
@@ -15,8 +16,13 @@ PreferencesDataUpdater::PreferencesDataUpdater (const PreferencesData& preferenc
 
 void PreferencesDataUpdater::applyMidiPortSettings() const
 {
-    if (midiPortTarget != nullptr)
-        midiPortTarget->applyMidiPortSettings (readMidiPortSettings (preferences));
+    MidiPortTarget* target = midiPortTarget;
+
+    if (target == nullptr)
+        target = midi::MidiDeviceManager::getInstanceWithoutCreating();
+
+    if (target != nullptr)
+        target->applyMidiPortSettings (readMidiPortSettings (preferences));
 }
 
 void PreferencesDataUpdater::applyListFontSize() const

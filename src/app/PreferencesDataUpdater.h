@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/MidiPortTarget.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -12,32 +14,17 @@ class PreferencesData;
     start-up and after the preferences dialog's OK.
 
     The settings are read and worked out here; carrying them out is the job of
-    the MIDI device manager and of the font library, which register themselves
-    through setMidiPortTarget() and setFontTarget(). While no target is
-    registered, that half of the work is left out. A target unregisters itself
-    (passing nullptr) before it is deleted. Message thread only.
+    the MIDI device manager (when it exists, or the target set through
+    setMidiPortTarget() in its place) and of the font library, which registers
+    itself through setFontTarget(). While there is no target, that half of the
+    work is left out. A target unregisters itself (passing nullptr) before it
+    is deleted. Message thread only.
 */
 class PreferencesDataUpdater final
 {
 public:
-    /** The MIDI port mode the settings ask for. */
-    struct MidiPortSettings
-    {
-        bool autoScan = true;  ///< scan the ports for the synthesizer, else use the two names
-        juce::String inPortName;
-        juce::String outPortName;
-    };
-
-    /** What applyMidiPortSettings() hands the settings to: the MIDI device manager. */
-    class MidiPortTarget
-    {
-    public:
-        virtual ~MidiPortTarget() = default;
-
-        /** Switches to automatic scanning when settings.autoScan is set, otherwise
-            to manual mode with the two port names. */
-        virtual void applyMidiPortSettings (const MidiPortSettings& settings) = 0;
-    };
+    using MidiPortSettings = midi::MidiPortSettings;
+    using MidiPortTarget = midi::MidiPortTarget;
 
     /** What applyListFontSize() hands the font height to: the font library. */
     class FontTarget

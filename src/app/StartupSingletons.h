@@ -7,12 +7,15 @@ namespace xTV200_application
 /** Creates the process-wide objects in their fixed start-up order.
 
     The order matters because juce::DeletedAtShutdown deletes them in reverse
-    order of creation: the strings table, the MIDI device manager, the
-    preferences (with their defaults) and their broadcaster, the data centre,
-    then, after the marker files are read, the selection, the current program
-    (whose construction creates the undo history), the modal dialog state, the
-    menu layer, the data and preset broadcasters, and the edit and file
-    status. The Twitter layer takes its place at the end when it is added.
+    order of creation. Each is created here explicitly, in this order:
+    the strings table (first, on the message thread: from then on it is only
+    read, so worker threads may look texts up) and the language taken from it,
+    the MIDI device manager, the preferences (then given their defaults) and
+    their broadcaster, the data centre, the debug mode (from the marker files;
+    never deleted), the selection, the undo history, the current program
+    (which listens to both), the modal dialog state, the menu layer when
+    given, the data and preset broadcasters, and the edit and file status. The
+    Twitter layer takes its place at the end when it is added.
 */
 struct StartupSingletons
 {

@@ -6,9 +6,10 @@
 /** Holds non-owned observer pointers of the interface Listener.
 
     addObserver() appends without a duplicate check; removeObserver() erases the
-    first equal entry. Subjects notify through callObservers(), which walks the
-    list by index in registration order, so an observer may remove itself from
-    inside its callback.
+    first equal entry. Subjects notify through callObservers(), in registration
+    order. A callback may add or remove observers, itself included: the round
+    walks a copy of the list taken when it began, skips every observer removed
+    meanwhile (it may be gone already) and does not call one added meanwhile.
 */
 template <typename Listener>
 class ListenerHolder
@@ -32,8 +33,11 @@ protected:
     template <typename Callback>
     void callObservers (Callback&& callback)
     {
-        for (size_t i = 0; i < observers.size(); ++i)
-            callback (*observers[i]);
+        const auto snapshot = observers;
+
+        for (auto* observer : snapshot)
+            if (std::find (observers.begin(), observers.end(), observer) != observers.end())
+                callback (*observer);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SingletonLifecycleObserver.h"
+
 /** The base of every process-wide object.
 
     getInstance() creates the object at its first call and returns the same
@@ -9,7 +11,8 @@
     Deleting the object (normally through juce::DeletedAtShutdown at shutdown)
     forgets the instance, so a late call creates a fresh object instead of
     handing out a dangling pointer. getInstanceWithoutCreating() lets code that
-    runs during shutdown ask whether another singleton still exists.
+    runs during shutdown ask whether another singleton still exists. Both
+    events are told to the SingletonLifecycleObserver, when one is set.
 */
 template <typename T>
 class Singleton
@@ -23,6 +26,9 @@ public:
         {
             instance = nullptr;
             instanceBase = nullptr;
+
+            if (auto* observer = SingletonLifecycleObserver::getCurrent())
+                observer->singletonDeleted (typeid (T));
         }
     }
 
@@ -32,6 +38,9 @@ public:
         {
             instance = new T();
             instanceBase = instance;
+
+            if (auto* observer = SingletonLifecycleObserver::getCurrent())
+                observer->singletonCreated (typeid (T));
         }
 
         return instance;

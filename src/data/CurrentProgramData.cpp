@@ -1,8 +1,8 @@
 #include "data/CurrentProgramData.h"
 
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
-#include "ui/state/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace xTV200_data
 {
@@ -26,13 +26,13 @@ CurrentProgramData::CurrentProgramData()
     }
 
     // Edits must refresh the current program even when nothing is selected yet.
+    // Start-up creates the undo history just before us, so it outlives us.
     application::ApplicationUndoManager::getInstance()->addChangeListener (this);
 }
 
 CurrentProgramData::~CurrentProgramData()
 {
-    // The undo manager is created inside our constructor and so is deleted
-    // before us at shutdown.
+    // Created by itself (outside start-up), the undo history may be gone already.
     if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
         undoManager->removeChangeListener (this);
 }

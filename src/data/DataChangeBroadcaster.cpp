@@ -1,6 +1,6 @@
 #include "data/DataChangeBroadcaster.h"
 
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 
 namespace data
 {

@@ -1,6 +1,6 @@
 #include "midi/DeviceCommunicationProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/DeviceInquiry.h"
 #include "midi/MidiCommunicationResult.h"
 

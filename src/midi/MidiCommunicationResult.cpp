@@ -1,6 +1,6 @@
 #include "midi/MidiCommunicationResult.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 
 #include <array>
 

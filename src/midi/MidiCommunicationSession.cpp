@@ -1,6 +1,6 @@
 #include "midi/MidiCommunicationSession.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/MidiDeviceManager.h"
 
 namespace midi

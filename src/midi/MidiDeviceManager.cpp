@@ -1,6 +1,5 @@
 #include "midi/MidiDeviceManager.h"
 
-#include "app/PreferencesData.h"
 #include "midi/service/SystemMidiService.h"
 
 namespace midi
@@ -10,12 +9,10 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 MidiDeviceManager::MidiDeviceManager()
 {
     scanner.addObserver (this);
-    xTV200_preferences::PreferencesDataUpdater::setMidiPortTarget (this);
 }
 
 MidiDeviceManager::~MidiDeviceManager()
 {
-    xTV200_preferences::PreferencesDataUpdater::setMidiPortTarget (nullptr);
     scanner.removeObserver (this);
     closePorts();
 }
@@ -41,14 +38,7 @@ std::shared_ptr<MidiService> MidiDeviceManager::getService()
     return service;
 }
 
-void MidiDeviceManager::applyPortPreferences()
-{
-    applyMidiPortSettings (xTV200_preferences::PreferencesDataUpdater::readMidiPortSettings (
-        *xTV200_preferences::PreferencesData::getInstance()));
-}
-
-void MidiDeviceManager::applyMidiPortSettings (
-    const xTV200_preferences::PreferencesDataUpdater::MidiPortSettings& settings)
+void MidiDeviceManager::applyMidiPortSettings (const MidiPortSettings& settings)
 {
     const Lock lock (stateMutex);
     automatic = settings.autoScan;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PreferencesDataUpdater.h"
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
 #include "midi/CTRVMidi.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"
+#include "midi/MidiPortTarget.h"
 
 #include <juce_events/juce_events.h>
 
@@ -23,7 +23,7 @@ namespace midi
 */
 class MidiDeviceManager final : public Singleton<MidiDeviceManager>,
                                 public ListenerHolder<MidiDeviceManagerListener>,
-                                public xTV200_preferences::PreferencesDataUpdater::MidiPortTarget,
+                                public MidiPortTarget,
                                 private MidiDeviceScannerListener,
                                 private juce::DeletedAtShutdown
 {
@@ -42,10 +42,8 @@ public:
     int getTargetFamilyId() const noexcept { return targetFamilyId; }
     int getTargetMemberId() const noexcept { return targetMemberId; }
 
-    /** Reads MidiPortAutoScan, MidiInPort and MidiOutPort from the preferences. */
-    void applyPortPreferences();
-    void applyMidiPortSettings (
-        const xTV200_preferences::PreferencesDataUpdater::MidiPortSettings& settings) override;
+    /** The application hands the preferences' port settings here. */
+    void applyMidiPortSettings (const MidiPortSettings& settings) override;
 
     void startScan();
 

@@ -1,6 +1,6 @@
 #include "midi/ReceiveLibraryProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/GlobalDataFavorites.h"
 #include "midi/GlobalDataReceiver.h"
 #include "midi/MidiCommunicationResult.h"

@@ -1,6 +1,6 @@
 #include "midi/ReceiveSelectedProgramProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/MidiCommunicationResult.h"
 #include "midi/ProgramDataReceiver.h"
 

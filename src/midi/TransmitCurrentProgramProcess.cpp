@@ -1,6 +1,6 @@
 #include "midi/TransmitCurrentProgramProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/CurrentProgramTransmitter.h"
 #include "midi/MidiCommunicationResult.h"
 

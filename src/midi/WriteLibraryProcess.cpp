@@ -1,6 +1,6 @@
 #include "midi/WriteLibraryProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/GlobalDataFavorites.h"
 #include "midi/GlobalDataReceiver.h"
 #include "midi/GlobalDataTransmitter.h"

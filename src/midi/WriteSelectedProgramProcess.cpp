@@ -1,6 +1,6 @@
 #include "midi/WriteSelectedProgramProcess.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/MidiCommunicationResult.h"
 #include "midi/ProgramDataTransmitter.h"
 

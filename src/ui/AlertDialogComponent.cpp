@@ -1,6 +1,6 @@
 #include "ui/AlertDialogComponent.h"
 
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 #include "ui/ModalDialogRunner.h"
 
 namespace ui

@@ -1,6 +1,6 @@
 #include "ui/MainWindowTitle.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 
 namespace xTV200_ui
 {

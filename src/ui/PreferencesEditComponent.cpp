@@ -1,9 +1,9 @@
 #include "ui/PreferencesEditComponent.h"
 
-#include "app/CTRVResource.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
+#include "base/CTRVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogRunner.h"
 

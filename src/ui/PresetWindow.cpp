@@ -1,7 +1,7 @@
 #include "ui/PresetWindow.h"
 
-#include "app/LocalizedText.h"
 #include "app/PreferenceKeys.h"
+#include "base/LocalizedText.h"
 #include "ui/PresetListComponent.h"
 #include "ui/PresetWindowManager.h"
 #include "ui/WindowBoundsPreferences.h"

@@ -1,11 +1,11 @@
 #include "ui/ProgramListComponent.h"
 
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "ui/DragCopyTarget.h"
 #include "ui/DragInsertOrder.h"
 #include "ui/PresetDataDragItem.h"
 #include "ui/ProgramListDragItem.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 namespace xTV200_ui
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/DataChangeObserver.h"
+#include "data/SelectedProgramStatusObserver.h"
 #include "ui/DraggableTableListBox.h"
 #include "ui/ProgramListControllerInterface.h"
 #include "ui/ProgramListViewInterface.h"
-#include "ui/state/SelectedProgramStatusObserver.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,9 +1,9 @@
 #include "ui/ProgramListController.h"
 
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "ui/state/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace xTV200_ui
 {

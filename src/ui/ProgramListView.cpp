@@ -1,6 +1,6 @@
 #include "ui/ProgramListView.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "data/ProgramCategory.h"
 #include "ui/FontLibrary.h"
 

@@ -1,8 +1,8 @@
 #include "ui/WriteWarningComponent.h"
 
-#include "app/CTRVResource.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "base/CTRVResource.h"
 #include "ui/ModalDialogRunner.h"
 
 namespace ui

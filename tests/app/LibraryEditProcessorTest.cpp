@@ -1,7 +1,7 @@
-#include "app/ApplicationUndoManager.h"
 #include "app/DataEditStatus.h"
 #include "app/InMemoryProgramClipboard.h"
 #include "app/LibraryEditProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "support/FreshSingletons.h"
 

@@ -1,20 +1,62 @@
-#include "app/StartupSingletons.h"
-#include "app/ApplicationUndoManager.h"
+#include "app/CurrentLanguageModel.h"
+#include "app/DataEditStatus.h"
 #include "app/DebugModeModel.h"
+#include "app/LastSavedFileStatus.h"
 #include "app/PreferencesData.h"
+#include "app/PreferencesDataChangeBroadcaster.h"
+#include "app/StartupSingletons.h"
+#include "base/CTRVResource.h"
+#include "base/SingletonLifecycleObserver.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/FreshSingletons.h"
+#include "ui/state/ModalDialogState.h"
+
+#include <algorithm>
+#include <string>
+#include <typeindex>
+#include <vector>
 
 using xTV200_application::DebugModeModel;
 
 namespace
 {
+/** Records the singletons created and deleted while it exists. */
+struct LifecycleLog final : public SingletonLifecycleObserver
+{
+    LifecycleLog() { setCurrent (this); }
+    ~LifecycleLog() override { setCurrent (nullptr); }
+
+    void singletonCreated (const std::type_info& type) override { created.emplace_back (type); }
+    void singletonDeleted (const std::type_info& type) override { deleted.emplace_back (type); }
+
+    /** Readable names, so that a failure shows which object is out of place. */
+    static std::vector<std::string> names (const std::vector<std::type_index>& types)
+    {
+        std::vector<std::string> result;
+        for (auto type : types)
+            result.push_back (type.name());
+        return result;
+    }
+
+    std::vector<std::type_index> created, deleted;
+};
+
 class StartupSingletonsTest : public test::FreshSingletons
 {
 protected:
+    void SetUp() override
+    {
+        FreshSingletons::SetUp();
+        delete DebugModeModel::getInstanceWithoutCreating();
+    }
+
     void TearDown() override
     {
         for (auto* name : {DebugModeModel::developerModeFileName, DebugModeModel::debugModeFileName})
@@ -28,9 +70,37 @@ protected:
 };
 } // namespace
 
-TEST_F (StartupSingletonsTest, CreatesTheCoreAndShutsDownInReverseOrder)
+TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInReverse)
 {
-    EXPECT_FALSE (xTV200_application::StartupSingletons::createInStartupOrder());
+    struct MenuLayer final
+    {
+    };
+
+    LifecycleLog log;
+    const auto menuLayer = std::type_index (typeid (MenuLayer));
+    EXPECT_FALSE (xTV200_application::StartupSingletons::createInStartupOrder (
+        [&log] { log.created.push_back (std::type_index (typeid (MenuLayer))); }));
+
+    // The order StartupSingletons.h states; DebugModeModel is never deleted.
+    const std::vector<std::type_index> stated {
+        typeid (CTRVResource),
+        typeid (xTV200_application::CurrentLanguageModel),
+        typeid (midi::MidiDeviceManager),
+        typeid (xTV200_preferences::PreferencesData),
+        typeid (application::PreferencesDataChangeBroadcaster),
+        typeid (xTV200_data::DataCenter),
+        typeid (DebugModeModel),
+        typeid (ui::SelectedProgramStatus),
+        typeid (application::ApplicationUndoManager),
+        typeid (xTV200_data::CurrentProgramData),
+        typeid (ui::ModalDialogState),
+        menuLayer,
+        typeid (data::DataChangeBroadcaster),
+        typeid (data::PresetDataChangeBroadcaster),
+        typeid (application::DataEditStatus),
+        typeid (application::LastSavedFileStatus),
+    };
+    EXPECT_EQ (log.names (log.created), log.names (stated));
 
     auto* current = xTV200_data::CurrentProgramData::getInstanceWithoutCreating();
     ASSERT_NE (current, nullptr);
@@ -38,9 +108,12 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreAndShutsDownInReverseOrder)
     EXPECT_EQ (xTV200_preferences::PreferencesData::getInstance()->getInt ("ProgramListHeight", 0), 25);
 
     juce::DeletedAtShutdown::deleteAll();
-    EXPECT_EQ (xTV200_data::CurrentProgramData::getInstanceWithoutCreating(), nullptr);
-    EXPECT_EQ (application::ApplicationUndoManager::getInstanceWithoutCreating(), nullptr);
-    EXPECT_EQ (data::DataChangeBroadcaster::getInstanceWithoutCreating(), nullptr);
+
+    std::vector<std::type_index> reversed (stated.rbegin(), stated.rend());
+    reversed.erase (std::remove_if (reversed.begin(), reversed.end(),
+                                    [&] (auto type) { return type == menuLayer || type == typeid (DebugModeModel); }),
+                    reversed.end());
+    EXPECT_EQ (log.names (log.deleted), log.names (reversed));
 }
 
 TEST_F (StartupSingletonsTest, ConfiguresTheMidiLayerFromThePreferences)

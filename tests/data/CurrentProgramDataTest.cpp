@@ -1,10 +1,10 @@
-#include "app/ApplicationUndoManager.h"
 #include "app/LibraryEditProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/FreshSingletons.h"
 #include "support/RecordingObservers.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 using xTV200_data::CurrentProgramData;
 using xTV200_data::DataCenter;

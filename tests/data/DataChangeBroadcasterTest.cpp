@@ -1,5 +1,5 @@
-#include "app/ApplicationUndoManager.h"
 #include "app/LibraryEditProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"

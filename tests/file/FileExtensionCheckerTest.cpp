@@ -1,5 +1,5 @@
+#include "base/LocalizedText.h"
 #include "file/FileExtensionChecker.h"
-#include "app/LocalizedText.h"
 #include "file/FileResultCodes.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,16 @@
+#include "app/PreferencesData.h"
+#include "app/PreferencesDataUpdater.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/service/VirtualMidiService.h"
 #include "support/FreshSingletons.h"
 #include "support/ScriptedMidiDevice.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Settings = xTV200_preferences::PreferencesDataUpdater::MidiPortSettings;
+using Settings = midi::MidiPortSettings;
 
 test::ScriptedMidiDevice::Script answeringSearches()
 {
@@ -104,14 +107,23 @@ TEST_F (MidiDeviceManagerTest, ManualModeOpensThePortsByName)
     EXPECT_FALSE (manager->getPort().isInputOpen());
 }
 
-TEST_F (MidiDeviceManagerTest, ThePreferencesTargetIsTheManager)
+TEST_F (MidiDeviceManagerTest, ThePreferencesPortSettingsReachTheManager)
 {
     service->addPortPair ("In A", "Out A");
-    xTV200_preferences::PreferencesDataUpdater::setMidiPortTarget (manager);
-    manager->applyMidiPortSettings (Settings{false, "In A", "Out A"});
-    EXPECT_FALSE (manager->isAutomatic());
+    test::TemporaryFolder folder;
+    xTV200_preferences::PreferencesData preferences { folder.getChildFile ("PreferencesData.xml") };
+    const xTV200_preferences::PreferencesDataUpdater updater { preferences };
 
-    manager->applyMidiPortSettings (Settings{true, "In A", "Out A"});
+    preferences.setBool ("MidiPortAutoScan", false);
+    preferences.setString ("MidiInPort", "In A");
+    preferences.setString ("MidiOutPort", "Out A");
+    updater.applyMidiPortSettings();
+    EXPECT_FALSE (manager->isAutomatic());
+    EXPECT_TRUE (manager->openPorts());
+    manager->closePorts();
+
+    preferences.setBool ("MidiPortAutoScan", true);
+    updater.applyMidiPortSettings();
     EXPECT_TRUE (manager->isAutomatic());
 }
 

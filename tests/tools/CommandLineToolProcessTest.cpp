@@ -64,6 +64,6 @@ TEST_F (CommandLineToolProcessTest, WrongCommandLineExitsOne)
     const auto version = runProcess ({"--version"}, juce::ChildProcess::wantStdOut);
     ASSERT_TRUE (version.finished);
     EXPECT_EQ (version.exitCode, 0u);
-    EXPECT_EQ (version.output, "tolmvesk (TolmVESK Sound Librarian) 1.0.0.28\n");
+    EXPECT_EQ (version.output, juce::String ("tolmvesk (TolmVESK Sound Librarian) ") + TOLMVESK_PROJECT_VERSION + "\n");
 }
 } // namespace

@@ -110,7 +110,7 @@ TEST (CommandLineTool, VersionNamesTheApplicationVersion)
 {
     const auto run = runTool ({"--version"});
     EXPECT_EQ (run.status, 0);
-    EXPECT_EQ (run.out, "tolmvesk (TolmVESK Sound Librarian) 1.0.0.28\n");
+    EXPECT_EQ (run.out, std::string ("tolmvesk (TolmVESK Sound Librarian) ") + TOLMVESK_PROJECT_VERSION + "\n");
     EXPECT_TRUE (run.err.empty());
 }
 

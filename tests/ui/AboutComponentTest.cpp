@@ -37,7 +37,7 @@ TEST_F (AboutComponentTest, ShowsTheVersionAndANoticeAlongTheBottom)
 
     auto* version = labelAt (content, { 344, 368, 246, 24 });
     ASSERT_NE (version, nullptr);
-    EXPECT_EQ (version->getText(), "version: 1.0.0.28");
+    EXPECT_EQ (version->getText(), juce::String ("version: ") + TOLMVESK_PROJECT_VERSION);
     EXPECT_TRUE (version->getJustificationType().testFlags (juce::Justification::right));
 
     auto* notice = labelAt (content, { 16, 368, 280, 24 });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ApplicationUndoManager.h"
 #include "app/StartupSingletons.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "support/FreshSingletons.h"
 #include "ui/FavoriteEditComponent.h"

@@ -2,6 +2,7 @@
 #include "app/PreferencesDataChangeBroadcaster.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/PresetFileManager.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
@@ -11,7 +12,6 @@
 #include "ui/PresetListComponent.h"
 #include "ui/PresetRootItem.h"
 #include "ui/PresetTestBundles.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

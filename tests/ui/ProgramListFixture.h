@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/ApplicationUndoManager.h"
 #include "app/StartupSingletons.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/FreshSingletons.h"
 #include "ui/LeftPaneComponent.h"
 #include "ui/NamedFonts.h"
 #include "ui/ProgramListDragItem.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 #include "tolmvesk/CommandLineTool.h"
 
 #include <iostream>
@@ -11,6 +11,8 @@ int main (int argc, char** argv)
 
     // Scripts match the tool's texts, so they are English whatever the locale.
     CTRVResource::setLanguageForThisRun (application::DisplayLanguage::english);
+    // Made here, on the main thread: the communication threads look texts up too.
+    CTRVResource::getInstance();
 
     // The MIDI commands run the message loop that the ports' notifications use.
     const juce::ScopedJuceInitialiser_GUI messageLoop;

@@ -1,6 +1,6 @@
 #include "tolmvesk/ResultMessage.h"
 
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 #include "file/FileResultCodes.h"
 #include "tolmvesk/ExitStatus.h"
 

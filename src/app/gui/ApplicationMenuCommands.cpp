@@ -1,17 +1,17 @@
 #include "app/gui/ApplicationMenuCommands.h"
 
-#include "app/ApplicationUndoManager.h"
-#include "app/LibraryEditProcessor.h"
-#include "app/LocalizedText.h"
-#include "app/PreferenceKeys.h"
-#include "app/PreferencesData.h"
 #include "app/gui/DialogCommandPerformer.h"
 #include "app/gui/FileCommandPerformer.h"
 #include "app/gui/MidiCommandPerformer.h"
+#include "app/LibraryEditProcessor.h"
+#include "app/PreferenceKeys.h"
+#include "app/PreferencesData.h"
+#include "base/LocalizedText.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/SelectedProgramStatus.h"
 #include "twitter/UnavailableTwitterAccountState.h"
 #include "ui/AlertDialog.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 namespace xTV200_menu
 {

@@ -1,10 +1,10 @@
 #include "app/gui/ApplicationMenuManager.h"
 
-#include "app/ApplicationUndoManager.h"
 #include "app/DebugModeModel.h"
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/SelectedProgramStatus.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 namespace xTV200_menu
 {

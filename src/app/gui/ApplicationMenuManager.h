@@ -2,8 +2,8 @@
 
 #include "app/gui/ApplicationMenuCommands.h"
 #include "base/Singleton.h"
+#include "data/SelectedProgramStatusObserver.h"
 #include "ui/state/ModalDialogStateObserver.h"
-#include "ui/state/SelectedProgramStatusObserver.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

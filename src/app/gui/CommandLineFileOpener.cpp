@@ -4,10 +4,10 @@
 #include "app/FileAccessProcessor.h"
 #include "app/gui/FileDiscardChecker.h"
 #include "app/gui/FileErrorAlert.h"
-#include "file/PresetFileManager.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/FileResultCodes.h"
+#include "file/PresetFileManager.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 namespace xTV200_application
 {

@@ -1,15 +1,15 @@
 #include "app/gui/DialogCommandPerformer.h"
 
-#include "app/LocalizedText.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataUpdater.h"
+#include "base/LocalizedText.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/AboutComponent.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PreferencesEditComponent.h"
-#include "ui/WriteWarningComponent.h"
 #include "ui/state/ModalDialogState.h"
+#include "ui/WriteWarningComponent.h"
 
 namespace xTV200_menu
 {

@@ -1,17 +1,17 @@
 #include "app/gui/FileDialogProcessor.h"
 
-#include "app/CTRVResource.h"
 #include "app/FileAccessProcessor.h"
-#include "app/LastSavedFileStatus.h"
 #include "app/gui/FileDiscardChecker.h"
 #include "app/gui/FileErrorAlert.h"
+#include "app/LastSavedFileStatus.h"
+#include "base/CTRVResource.h"
 #include "data/DataCenter.h"
 #include "data/PresetInformation.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/ProgramFileWriter.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PresetInformationEditComponent.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

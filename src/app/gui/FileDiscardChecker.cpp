@@ -1,8 +1,8 @@
 #include "app/gui/FileDiscardChecker.h"
 
-#include "app/CTRVResource.h"
 #include "app/DataEditStatus.h"
 #include "app/gui/FileDialogProcessor.h"
+#include "base/CTRVResource.h"
 #include "ui/AlertDialog.h"
 #include "ui/state/ModalDialogState.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/FileAccessProcessor.h"
 #include "app/gui/FileErrorAlert.h"
-#include "ui/state/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace xTV200_application
 {

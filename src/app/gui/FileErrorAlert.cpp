@@ -1,6 +1,6 @@
 #include "app/gui/FileErrorAlert.h"
 
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 #include "file/FileResultCodes.h"
 #include "ui/AlertDialog.h"
 

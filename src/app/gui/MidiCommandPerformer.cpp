@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/ApplicationUndoManager.h"
 #include "app/LibraryEditProcessor.h"
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"

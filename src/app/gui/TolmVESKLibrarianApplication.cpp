@@ -1,19 +1,19 @@
 #include "app/gui/TolmVESKLibrarianApplication.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/ApplicationUndoManager.h"
 #include "app/FrameworkTranslations.h"
-#include "app/PreferencesDataUpdater.h"
-#include "app/StartupSingletons.h"
 #include "app/gui/ApplicationMenuManager.h"
 #include "app/gui/CommandLineFileOpener.h"
 #include "app/gui/FileDiscardChecker.h"
+#include "app/PreferencesDataUpdater.h"
+#include "app/StartupSingletons.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "ui/MainWindowManager.h"
-#include "ui/PresetWindowManager.h"
 #include "ui/NamedFonts.h"
+#include "ui/PresetWindowManager.h"
 
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())

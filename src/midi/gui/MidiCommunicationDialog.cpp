@@ -1,6 +1,6 @@
 #include "midi/gui/MidiCommunicationDialog.h"
 
-#include "app/LocalizedText.h"
+#include "base/LocalizedText.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/WakeUpEvent.h"
 #include "midi/service/MidiInputHandler.h"
-#include "midi/service/WakeUpEvent.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/WakeUpEvent.h"
 #include "midi/service/ByteStreamDescriptor.h"
 #include "midi/service/MidiInputConnection.h"
 #include "midi/service/MidiInputHandler.h"
-#include "midi/service/WakeUpEvent.h"
 
 #include <thread>
 

@@ -1,14 +1,14 @@
-#include "app/ApplicationUndoManager.h"
-#include "app/LocalizedText.h"
+#include "app/DebugModeModel.h"
+#include "app/gui/ApplicationMenuManager.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
-#include "app/gui/ApplicationMenuManager.h"
+#include "base/LocalizedText.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/FreshSingletons.h"
 #include "twitter/TwitterAccountState.h"
-#include "app/DebugModeModel.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "app/ApplicationUndoManager.h"
 #include "app/DataEditStatus.h"
-#include "app/LastSavedFileStatus.h"
-#include "app/LibraryEditProcessor.h"
 #include "app/gui/FileDialogProcessor.h"
 #include "app/gui/FileDiscardChecker.h"
 #include "app/gui/FileDropProcessor.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/LibraryEditProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/PresetFileReader.h"
 #include "file/ProgramFileWriter.h"
 #include "support/FreshSingletons.h"
@@ -14,7 +15,6 @@
 #include "ui/ModalDialogRunner.h"
 #include "ui/PresetInformationEditComponent.h"
 #include "ui/state/ModalDialogState.h"
-#include "ui/state/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/CTRVResource.h"
 #include "app/gui/FileErrorAlert.h"
+#include "base/CTRVResource.h"
 #include "file/FileResultCodes.h"
 #include "support/FreshSingletons.h"
 #include "ui/ModalDialogRunner.h"

@@ -1,4 +1,4 @@
-#include "ui/state/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/DisplayLanguage.h"
+#include "base/DisplayLanguage.h"
 
 #include <gtest/gtest.h>
 

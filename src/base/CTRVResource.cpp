@@ -1,4 +1,4 @@
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 
 #include "TolmVESKResources.h"
 

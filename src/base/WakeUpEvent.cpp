@@ -1,4 +1,4 @@
-#include "midi/service/WakeUpEvent.h"
+#include "base/WakeUpEvent.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 // order, the texts other parts of the program depend on, and a Japanese table
 // that is really translated.
 
-#include "app/CTRVResource.h"
+#include "base/CTRVResource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DisplayLanguage.h"
+#include "base/DisplayLanguage.h"
 #include "base/Singleton.h"
 
 #include <juce_core/juce_core.h>

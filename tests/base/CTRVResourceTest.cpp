@@ -1,5 +1,5 @@
-#include "app/CTRVResource.h"
-#include "app/LocalizedText.h"
+#include "base/CTRVResource.h"
+#include "base/LocalizedText.h"
 
 #include <gtest/gtest.h>
 

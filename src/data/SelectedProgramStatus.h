@@ -2,7 +2,7 @@
 
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
-#include "ui/state/SelectedProgramStatusObserver.h"
+#include "data/SelectedProgramStatusObserver.h"
 
 #include <juce_events/juce_events.h>
 

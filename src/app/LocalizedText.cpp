@@ -1,8 +1,0 @@
-#include "app/LocalizedText.h"
-
-#include "app/CTRVResource.h"
-
-juce::String getLocalizedText (const juce::String& key)
-{
-    return CTRVResource::getInstance()->getText (key);
-}
