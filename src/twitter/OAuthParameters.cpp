@@ -106,33 +106,28 @@ std::vector<OAuthParameters::Pair> OAuthParameters::sortedEncodedPairs() const
     return encoded;
 }
 
-std::string OAuthParameters::toNormalizedString() const
+std::string OAuthParameters::join (char separator, bool quoteValues) const
 {
     std::string joined;
 
     for (const auto& [name, value] : sortedEncodedPairs())
     {
         if (! joined.empty())
-            joined += '&';
+            joined += separator;
 
-        joined += name + "=" + value;
+        joined += quoteValues ? name + "=\"" + value + "\"" : name + "=" + value;
     }
 
     return joined;
 }
 
+std::string OAuthParameters::toNormalizedString() const
+{
+    return join ('&', false);
+}
+
 std::string OAuthParameters::toHeaderFields() const
 {
-    std::string joined;
-
-    for (const auto& [name, value] : sortedEncodedPairs())
-    {
-        if (! joined.empty())
-            joined += ',';
-
-        joined += name + "=\"" + value + "\"";
-    }
-
-    return joined;
+    return join (',', true);
 }
 } // namespace twitter

@@ -42,12 +42,14 @@ public:
         order: name="value" joined with ",". */
     std::string toHeaderFields() const;
 
-    bool isEmpty() const noexcept { return pairs.empty(); }
-
-private:
     using Pair = std::pair<std::string, std::string>;
 
+    /** The pairs, decoded, in the order they were added. */
+    const std::vector<Pair>& getPairs() const noexcept { return pairs; }
+
+private:
     std::vector<Pair> sortedEncodedPairs() const;
+    std::string join (char separator, bool quoteValues) const;
 
     std::vector<Pair> pairs;
 };
