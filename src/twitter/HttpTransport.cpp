@@ -154,19 +154,24 @@ HttpFailure HttpTransport::classifyFailure (int curlCode) const
 {
     switch (curlCode)
     {
-        case CURLE_OK: return HttpFailure::none;
-        case CURLE_OPERATION_TIMEDOUT: return HttpFailure::timedOut;
-        case CURLE_ABORTED_BY_CALLBACK: return cancelled ? HttpFailure::cancelled : HttpFailure::other;
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_CRL_BADFILE:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS: return HttpFailure::tls;
-        default: return HttpFailure::other;
+    case CURLE_OK:
+        return HttpFailure::none;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpFailure::timedOut;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return cancelled ? HttpFailure::cancelled : HttpFailure::other;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return HttpFailure::tls;
+    default:
+        return HttpFailure::other;
     }
 }
 
@@ -193,7 +198,7 @@ HttpResponse HttpTransport::perform (const HttpRequest& request)
     else if (request.bodyKind == HttpBodyKind::json)
         headers.append ("Content-Type: application/json");
 
-    Transfer transfer { response, cancelled };
+    Transfer transfer{response, cancelled};
     curl_easy_setopt (handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt (handle, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt (handle, CURLOPT_XFERINFODATA, &transfer);

@@ -46,8 +46,8 @@ private:
 
     void* handle = nullptr; // the CURL easy handle
     std::string caFile;
-    char errorBuffer[1024] {};
-    std::atomic<bool> cancelled { false };
+    char errorBuffer[1024]{};
+    std::atomic<bool> cancelled{false};
 
     HttpTransport (const HttpTransport&) = delete;
     HttpTransport& operator= (const HttpTransport&) = delete;

@@ -16,9 +16,12 @@ const char* methodName (HttpMethod method)
 {
     switch (method)
     {
-        case HttpMethod::get: return "GET";
-        case HttpMethod::post: return "POST";
-        case HttpMethod::del: return "DELETE";
+    case HttpMethod::get:
+        return "GET";
+    case HttpMethod::post:
+        return "POST";
+    case HttpMethod::del:
+        return "DELETE";
     }
 
     return "GET";
@@ -53,8 +56,8 @@ std::string baseStringUri (std::string_view url)
     auto authority = toLower (url.substr (authorityStart, pathStart - authorityStart));
     const std::string defaultPort = scheme == "https" ? ":443" : (scheme == "http" ? ":80" : "");
 
-    if (! defaultPort.empty() && authority.size() > defaultPort.size()
-        && authority.compare (authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
+    if (! defaultPort.empty() && authority.size() > defaultPort.size() &&
+        authority.compare (authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
         authority.resize (authority.size() - defaultPort.size());
 
     const auto path = url.substr (pathStart);
@@ -64,8 +67,8 @@ std::string baseStringUri (std::string_view url)
 std::string base64 (const unsigned char* bytes, size_t size)
 {
     std::string encoded (4 * ((size + 2) / 3), '\0');
-    const auto written = EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes,
-                                          static_cast<int> (size));
+    const auto written =
+        EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes, static_cast<int> (size));
     encoded.resize (static_cast<size_t> (std::max (written, 0)));
     return encoded;
 }
@@ -85,23 +88,22 @@ std::string_view OAuthSigner::getQuery (std::string_view url)
 std::string OAuthSigner::makeBaseString (HttpMethod method, std::string_view url,
                                          const OAuthParameters& parameters)
 {
-    return std::string (methodName (method)) + "&" + OAuthParameters::percentEncode (baseStringUri (url))
-           + "&" + OAuthParameters::percentEncode (parameters.toNormalizedString());
+    return std::string (methodName (method)) + "&" + OAuthParameters::percentEncode (baseStringUri (url)) +
+           "&" + OAuthParameters::percentEncode (parameters.toNormalizedString());
 }
 
 std::string OAuthSigner::makeSignature (std::string_view baseString, std::string_view consumerSecret,
                                         std::string_view tokenSecret)
 {
-    const auto key = OAuthParameters::percentEncode (consumerSecret) + "&"
-                     + OAuthParameters::percentEncode (tokenSecret);
+    const auto key =
+        OAuthParameters::percentEncode (consumerSecret) + "&" + OAuthParameters::percentEncode (tokenSecret);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
 
     // HMAC() hashes a key longer than the block itself, as RFC 2104 asks.
     if (HMAC (EVP_sha1(), key.data(), static_cast<int> (key.size()),
               reinterpret_cast<const unsigned char*> (baseString.data()), baseString.size(), digest,
-              &digestSize)
-        == nullptr)
+              &digestSize) == nullptr)
         return {};
 
     return base64 (digest, digestSize);

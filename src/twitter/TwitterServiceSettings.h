@@ -7,8 +7,8 @@ namespace twitter
 /** Which form of the service's REST API the client speaks. */
 enum class TwitterDialect
 {
-    v2,   ///< today's service: the v2 requests, OAuth 1.0a user context
-    v1_1  ///< the older requests and replies, for services that still speak them
+    v2,  ///< today's service: the v2 requests, OAuth 1.0a user context
+    v1_1 ///< the older requests and replies, for services that still speak them
 };
 
 /** Where the client finds the service and which application keys it signs
@@ -22,9 +22,9 @@ struct TwitterServiceSettings final
     static constexpr const char* defaultApiBaseUrl = "https://api.x.com";
     static constexpr const char* defaultWebBaseUrl = "https://x.com";
 
-    juce::String apiBaseUrl { defaultApiBaseUrl };
+    juce::String apiBaseUrl{defaultApiBaseUrl};
     TwitterDialect dialect = TwitterDialect::v2;
-    juce::String webBaseUrl { defaultWebBaseUrl };
+    juce::String webBaseUrl{defaultWebBaseUrl};
     juce::String consumerKey;
     juce::String consumerSecret;
 

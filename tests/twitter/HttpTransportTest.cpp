@@ -1,5 +1,5 @@
-#include "support/TemporaryFolder.h"
 #include "twitter/HttpTransport.h"
+#include "support/TemporaryFolder.h"
 #include "twitter/OAuthCheckServer.h"
 #include "twitter/OAuthSigner.h"
 #include "twitter/TestCertificateAuthority.h"
@@ -38,7 +38,8 @@ test::OAuthCheckServer::Options serverOptions()
 
 juce::var parse (const HttpResponse& response)
 {
-    return juce::JSON::parse (juce::String::fromUTF8 (response.body.data(), static_cast<int> (response.body.size())));
+    return juce::JSON::parse (
+        juce::String::fromUTF8 (response.body.data(), static_cast<int> (response.body.size())));
 }
 
 // Every request goes through the real libcurl transport to a server that
@@ -56,11 +57,14 @@ protected:
 
     void SetUp() override { ASSERT_TRUE (server.isRunning()); }
 
-    HttpRequest makeRequest (HttpMethod method, const std::string& path, HttpBodyKind kind = HttpBodyKind::none,
-                             std::string body = {})
+    HttpRequest makeRequest (HttpMethod method, const std::string& path,
+                             HttpBodyKind kind = HttpBodyKind::none, std::string body = {})
     {
-        return { method, (server.getBaseUrl() + juce::String::fromUTF8 (path.c_str())).toStdString(), kind,
-                 std::move (body), {} };
+        return {method,
+                (server.getBaseUrl() + juce::String::fromUTF8 (path.c_str())).toStdString(),
+                kind,
+                std::move (body),
+                {}};
     }
 
     HttpResponse signAndSend (HttpRequest request, const OAuthSigner::Extras& extras = OAuthSigner::Extras())
@@ -69,15 +73,16 @@ protected:
         return transport.perform (request);
     }
 
-    test::OAuthCheckServer server { serverOptions() };
+    test::OAuthCheckServer server{serverOptions()};
     OAuthSigner signer;
     HttpTransport transport;
 };
 
 TEST_F (HttpTransportOAuthTest, SignedRequestsOfEveryKindAreAccepted)
 {
-    const auto query = "/2/tweets/search/recent?query=" + OAuthParameters::percentEncode ("#TolmVESK [FAC 001] \xE3\x81\x82&")
-                       + "&max_results=100&tweet.fields=created_at%2Centities";
+    const auto query = "/2/tweets/search/recent?query=" +
+                       OAuthParameters::percentEncode ("#TolmVESK [FAC 001] \xE3\x81\x82&") +
+                       "&max_results=100&tweet.fields=created_at%2Centities";
     const std::string longText (6000, 'x');
 
     struct Case
@@ -88,19 +93,21 @@ TEST_F (HttpTransportOAuthTest, SignedRequestsOfEveryKindAreAccepted)
     };
 
     const Case cases[] = {
-        { makeRequest (HttpMethod::get, query), "GET", "" },
-        { makeRequest (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form,
-                       "status=" + OAuthParameters::percentEncode ("Hello Ladies + Gentlemen, a signed OAuth request!")),
-          "POST", "application/x-www-form-urlencoded" },
-        { makeRequest (HttpMethod::post, "/1.1/statuses/update.json?include_entities=true", HttpBodyKind::form,
-                       "status=" + longText),
-          "POST", "application/x-www-form-urlencoded" },
-        { makeRequest (HttpMethod::post, "/2/tweets", HttpBodyKind::json, "{\"text\": \"a=b&c + d\"}"), "POST",
-          "application/json" },
-        { makeRequest (HttpMethod::del, "/2/tweets/1234567890"), "DELETE", "" },
-        { makeRequest (HttpMethod::get, "/2/users/me?user.fields=profile_image_url"), "GET", "" },
-        { makeRequest (HttpMethod::post, "/2/users/12345/retweets", HttpBodyKind::json, "{\"tweet_id\": \"1\"}"), "POST",
-          "application/json" },
+        {makeRequest (HttpMethod::get, query), "GET", ""},
+        {makeRequest (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form,
+                      "status=" + OAuthParameters::percentEncode (
+                                      "Hello Ladies + Gentlemen, a signed OAuth request!")),
+         "POST", "application/x-www-form-urlencoded"},
+        {makeRequest (HttpMethod::post, "/1.1/statuses/update.json?include_entities=true", HttpBodyKind::form,
+                      "status=" + longText),
+         "POST", "application/x-www-form-urlencoded"},
+        {makeRequest (HttpMethod::post, "/2/tweets", HttpBodyKind::json, "{\"text\": \"a=b&c + d\"}"), "POST",
+         "application/json"},
+        {makeRequest (HttpMethod::del, "/2/tweets/1234567890"), "DELETE", ""},
+        {makeRequest (HttpMethod::get, "/2/users/me?user.fields=profile_image_url"), "GET", ""},
+        {makeRequest (HttpMethod::post, "/2/users/12345/retweets", HttpBodyKind::json,
+                      "{\"tweet_id\": \"1\"}"),
+         "POST", "application/json"},
     };
 
     // Back to back, well within one second: each needs its own nonce, which the server checks.
@@ -136,7 +143,8 @@ TEST_F (HttpTransportOAuthTest, TheTokenRequestsCarryCallbackAndVerifier)
     OAuthSigner::Extras verifier;
     verifier.withVerifier = true;
 
-    const auto accessTokenReply = signAndSend (makeRequest (HttpMethod::post, "/oauth/access_token"), verifier);
+    const auto accessTokenReply =
+        signAndSend (makeRequest (HttpMethod::post, "/oauth/access_token"), verifier);
     EXPECT_EQ (accessTokenReply.status, 200) << accessTokenReply.body;
     EXPECT_EQ (parse (accessTokenReply)["oauth"]["oauth_verifier"].toString(), "7654321");
 }
@@ -144,7 +152,8 @@ TEST_F (HttpTransportOAuthTest, TheTokenRequestsCarryCallbackAndVerifier)
 TEST_F (HttpTransportOAuthTest, TamperedOrReplayedRequestsAreRefused)
 {
     // The honest request is accepted once; sent again, its nonce repeats.
-    auto request = makeRequest (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form, "status=signed");
+    auto request =
+        makeRequest (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form, "status=signed");
     ASSERT_TRUE (signer.sign (request));
     EXPECT_EQ (transport.perform (request).status, 200);
     EXPECT_EQ (transport.perform (request).status, 401);
@@ -157,7 +166,8 @@ TEST_F (HttpTransportOAuthTest, TamperedOrReplayedRequestsAreRefused)
     signer.setConsumerSecret ("not-the-secret");
     const auto wrongSecret = signAndSend (makeRequest (HttpMethod::get, "/2/users/me"));
     EXPECT_EQ (wrongSecret.status, 401);
-    EXPECT_EQ (wrongSecret.resultCode, twitter::TwitterResultNoError); // a completed transfer, whatever the status
+    EXPECT_EQ (wrongSecret.resultCode,
+               twitter::TwitterResultNoError); // a completed transfer, whatever the status
     EXPECT_EQ (parse (wrongSecret)["title"].toString(), "Unauthorized");
 }
 
@@ -168,7 +178,10 @@ public:
     SilentServer() { listening = socket.createListener (0, "127.0.0.1"); }
 
     bool isListening() const noexcept { return listening; }
-    std::string getUrl() const { return "http://127.0.0.1:" + std::to_string (socket.getBoundPort()) + "/2/users/me"; }
+    std::string getUrl() const
+    {
+        return "http://127.0.0.1:" + std::to_string (socket.getBoundPort()) + "/2/users/me";
+    }
 
 private:
     juce::StreamingSocket socket;
@@ -182,7 +195,7 @@ TEST (HttpTransportFailure, AServerThatNeverAnswersEndsAtTheFiveSecondBound)
     HttpTransport transport;
 
     const auto started = std::chrono::steady_clock::now();
-    const auto response = transport.perform ({ HttpMethod::get, server.getUrl(), HttpBodyKind::none, {}, {} });
+    const auto response = transport.perform ({HttpMethod::get, server.getUrl(), HttpBodyKind::none, {}, {}});
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
     EXPECT_EQ (response.failure, HttpFailure::timedOut) << response.errorText;
@@ -198,7 +211,10 @@ TEST (HttpTransportFailure, CancellingFromAnotherThreadEndsTheRequest)
     HttpTransport transport;
     HttpResponse response;
 
-    std::thread worker ([&] { response = transport.perform ({ HttpMethod::get, server.getUrl(), HttpBodyKind::none, {}, {} }); });
+    std::thread worker (
+        [&] {
+            response = transport.perform ({HttpMethod::get, server.getUrl(), HttpBodyKind::none, {}, {}});
+        });
     transport.cancel(); // before or during the transfer: it ends cancelled either way
     worker.join();
 
@@ -211,7 +227,7 @@ TEST (HttpTransportFailure, CancellingFromAnotherThreadEndsTheRequest)
     const auto refusedUrl = "http://127.0.0.1:" + std::to_string (closed.getBoundPort()) + "/";
     closed.close();
 
-    const auto refused = transport.perform ({ HttpMethod::get, refusedUrl, HttpBodyKind::none, {}, {} });
+    const auto refused = transport.perform ({HttpMethod::get, refusedUrl, HttpBodyKind::none, {}, {}});
     EXPECT_EQ (refused.failure, HttpFailure::other) << refused.errorText;
     EXPECT_EQ (refused.resultCode, twitter::TwitterResultNetworkError);
     EXPECT_FALSE (refused.errorText.empty());
@@ -225,9 +241,9 @@ protected:
     {
         folder = std::make_unique<test::TemporaryFolder>();
         authority = std::make_unique<test::TestCertificateAuthority> (folder->get());
-        certificatesMade = authority->isValid()
-                           && authority->makeServerCertificate ("localhost", "IP:127.0.0.1,DNS:localhost")
-                           && authority->makeServerCertificate ("elsewhere", "DNS:elsewhere.example");
+        certificatesMade = authority->isValid() &&
+                           authority->makeServerCertificate ("localhost", "IP:127.0.0.1,DNS:localhost") &&
+                           authority->makeServerCertificate ("elsewhere", "DNS:elsewhere.example");
     }
 
     static void TearDownTestSuite()
@@ -250,7 +266,8 @@ protected:
 
     HttpResponse signAndSend (HttpTransport& transport, const test::OAuthCheckServer& server)
     {
-        HttpRequest request { HttpMethod::get, (server.getBaseUrl() + "/2/users/me").toStdString(), HttpBodyKind::none, {}, {} };
+        HttpRequest request{
+            HttpMethod::get, (server.getBaseUrl() + "/2/users/me").toStdString(), HttpBodyKind::none, {}, {}};
         OAuthSigner signer;
         signer.setConsumerKey (consumerKey);
         signer.setConsumerSecret (consumerSecret);

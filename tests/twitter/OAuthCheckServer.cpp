@@ -6,7 +6,9 @@ namespace
 {
 juce::File serverScript()
 {
-    return juce::File (TOLMVESK_TEST_FIXTURES_DIR).getSiblingFile ("twitter").getChildFile ("oauth_check_server.py");
+    return juce::File (TOLMVESK_TEST_FIXTURES_DIR)
+        .getSiblingFile ("twitter")
+        .getChildFile ("oauth_check_server.py");
 }
 
 // Blocks until the server prints its first line, or ends.
@@ -26,16 +28,16 @@ OAuthCheckServer::OAuthCheckServer (const Options& options)
     : tls (options.tlsCertificate != juce::File())
 {
     // Debian's interpreter, which has Debian's oauthlib.
-    juce::StringArray command { "/usr/bin/python3", serverScript().getFullPathName(),
-                                "--consumer-key", options.consumerKey,
-                                "--consumer-secret", options.consumerSecret };
+    juce::StringArray command{"/usr/bin/python3",  serverScript().getFullPathName(),
+                              "--consumer-key",    options.consumerKey,
+                              "--consumer-secret", options.consumerSecret};
 
     for (const auto& key : options.tokens.getAllKeys())
-        command.addArray ({ "--token", key, options.tokens[key] });
+        command.addArray ({"--token", key, options.tokens[key]});
 
     if (tls)
-        command.addArray ({ "--tls-cert", options.tlsCertificate.getFullPathName(),
-                            "--tls-key", options.tlsKey.getFullPathName() });
+        command.addArray ({"--tls-cert", options.tlsCertificate.getFullPathName(), "--tls-key",
+                           options.tlsKey.getFullPathName()});
 
     if (process.start (command, juce::ChildProcess::wantStdOut))
         port = readFirstLine (process).getIntValue();

@@ -21,20 +21,21 @@ std::string signatureOf (const std::string& header)
         return {};
 
     const auto valueStart = start + field.size();
-    return OAuthParameters::percentDecode (header.substr (valueStart, header.find ('"', valueStart) - valueStart), false);
+    return OAuthParameters::percentDecode (
+        header.substr (valueStart, header.find ('"', valueStart) - valueStart), false);
 }
 
 TEST (OAuthPercentEncoding, EncodesEverythingButTheUnreservedCharacters)
 {
     const std::pair<std::string, std::string> cases[] = {
-        { "Ladies + Gentlemen", "Ladies%20%2B%20Gentlemen" },
-        { "An encoded string!", "An%20encoded%20string%21" },
-        { "Dogs, Cats & Mice", "Dogs%2C%20Cats%20%26%20Mice" },
-        { "\xE2\x98\x83", "%E2%98%83" },
-        { "#TolmVESK \xE3\x81\x82", "%23TolmVESK%20%E3%81%82" },
-        { "AZaz09-._~", "AZaz09-._~" },
-        { "a=b&c/d?e%", "a%3Db%26c%2Fd%3Fe%25" },
-        { std::string ("\0\x7f\xff", 3), "%00%7F%FF" },
+        {"Ladies + Gentlemen", "Ladies%20%2B%20Gentlemen"},
+        {"An encoded string!", "An%20encoded%20string%21"},
+        {"Dogs, Cats & Mice", "Dogs%2C%20Cats%20%26%20Mice"},
+        {"\xE2\x98\x83", "%E2%98%83"},
+        {"#TolmVESK \xE3\x81\x82", "%23TolmVESK%20%E3%81%82"},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a=b&c/d?e%", "a%3Db%26c%2Fd%3Fe%25"},
+        {std::string ("\0\x7f\xff", 3), "%00%7F%FF"},
     };
 
     for (const auto& [raw, encoded] : cases)
@@ -77,10 +78,10 @@ TEST (OAuthSignatureBaseString, MatchesThePublishedExample)
 TEST (OAuthSignatureBaseString, NormalizesTheUrlAsTheProtocolSays)
 {
     const std::pair<std::string, std::string> cases[] = {
-        { "HTTP://EXAMPLE.COM:80/r%20v/X?id=123", "http://example.com/r%20v/X" },
-        { "https://www.example.net:8080/?q=1", "https://www.example.net:8080/" },
-        { "https://api.x.com:443/2/tweets#top", "https://api.x.com/2/tweets" },
-        { "http://127.0.0.1:8080", "http://127.0.0.1:8080/" },
+        {"HTTP://EXAMPLE.COM:80/r%20v/X?id=123", "http://example.com/r%20v/X"},
+        {"https://www.example.net:8080/?q=1", "https://www.example.net:8080/"},
+        {"https://api.x.com:443/2/tweets#top", "https://api.x.com/2/tweets"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
     };
 
     for (const auto& [url, baseUri] : cases)
@@ -101,18 +102,26 @@ TEST (OAuthSignature, MatchesThePublishedExampleRequests)
     };
 
     const Case cases[] = {
-        { HttpMethod::post, "https://photos.example.net/initiate",
-          { { "oauth_timestamp", "137131200" }, { "oauth_nonce", "wIjqoS" },
-            { "oauth_callback", "http://printer.example.com/ready" } },
-          "", "74KNZJeDHnMBp0EMJ9ZHt/XKycU=" },
-        { HttpMethod::post, "https://photos.example.net/token",
-          { { "oauth_token", "hh5s93j4hdidpola" }, { "oauth_timestamp", "137131201" },
-            { "oauth_nonce", "walatlh" }, { "oauth_verifier", "hfdp7dh39dks9884" } },
-          "hdhd0244k9j7ao03", "gKgrFCywp7rO0OXSjdot/IHF7IU=" },
-        { HttpMethod::get, "http://photos.example.net/photos?file=vacation.jpg&size=original",
-          { { "oauth_token", "nnch734d00sl2jdk" }, { "oauth_timestamp", "137131202" },
-            { "oauth_nonce", "chapoH" } },
-          "pfkkdhi9sl3r4s00", "MdpQcU8iPSUjWoN/UDMsK2sui9I=" },
+        {HttpMethod::post,
+         "https://photos.example.net/initiate",
+         {{"oauth_timestamp", "137131200"},
+          {"oauth_nonce", "wIjqoS"},
+          {"oauth_callback", "http://printer.example.com/ready"}},
+         "",
+         "74KNZJeDHnMBp0EMJ9ZHt/XKycU="},
+        {HttpMethod::post,
+         "https://photos.example.net/token",
+         {{"oauth_token", "hh5s93j4hdidpola"},
+          {"oauth_timestamp", "137131201"},
+          {"oauth_nonce", "walatlh"},
+          {"oauth_verifier", "hfdp7dh39dks9884"}},
+         "hdhd0244k9j7ao03",
+         "gKgrFCywp7rO0OXSjdot/IHF7IU="},
+        {HttpMethod::get,
+         "http://photos.example.net/photos?file=vacation.jpg&size=original",
+         {{"oauth_token", "nnch734d00sl2jdk"}, {"oauth_timestamp", "137131202"}, {"oauth_nonce", "chapoH"}},
+         "pfkkdhi9sl3r4s00",
+         "MdpQcU8iPSUjWoN/UDMsK2sui9I="},
     };
 
     for (const auto& c : cases)
@@ -147,7 +156,8 @@ protected:
         signer.setTokenSecret ("LswwdoUaIvS8ltyTt5jkRh4J50vUPVVHtR2YPi5kE");
     }
 
-    std::string headerFor (const HttpRequest& request, const OAuthSigner::Extras& extras = OAuthSigner::Extras())
+    std::string headerFor (const HttpRequest& request,
+                           const OAuthSigner::Extras& extras = OAuthSigner::Extras())
     {
         return signer.createAuthorizationHeader (request, extras, nonce, timestamp);
     }
@@ -163,10 +173,12 @@ TEST_F (OAuthSignerFixture, SignsTheServiceExampleRequest)
     useServiceExampleToken();
     nonce = "kYjzVBB8Y0ZFabxSWbWovY3uYSQ2pTgmZeNu2VS4cg";
     timestamp = "1318622958";
-    const HttpRequest request { HttpMethod::post, "https://api.twitter.com/1.1/statuses/update.json?include_entities=true",
-                                HttpBodyKind::form,
-                                "status=" + OAuthParameters::percentEncode ("Hello Ladies + Gentlemen, a signed OAuth request!"),
-                                {} };
+    const HttpRequest request{
+        HttpMethod::post,
+        "https://api.twitter.com/1.1/statuses/update.json?include_entities=true",
+        HttpBodyKind::form,
+        "status=" + OAuthParameters::percentEncode ("Hello Ladies + Gentlemen, a signed OAuth request!"),
+        {}};
 
     const auto header = headerFor (request);
 
@@ -182,7 +194,8 @@ TEST_F (OAuthSignerFixture, SignsTheServiceExampleRequest)
 // (Python's oauthlib) from the same parameters.
 TEST_F (OAuthSignerFixture, SignsTheCallbackOnTheRequestTokenRequest)
 {
-    const HttpRequest request { HttpMethod::post, "https://api.x.com/oauth/request_token", HttpBodyKind::none, {}, {} };
+    const HttpRequest request{
+        HttpMethod::post, "https://api.x.com/oauth/request_token", HttpBodyKind::none, {}, {}};
     OAuthSigner::Extras extras;
     extras.callback = "oob";
 
@@ -198,7 +211,8 @@ TEST_F (OAuthSignerFixture, SendsTheVerifierOnlyWhenAsked)
     signer.setTokenKey ("reqtoken");
     signer.setTokenSecret ("reqsecret");
     signer.setVerifier ("1234567");
-    const HttpRequest request { HttpMethod::post, "https://api.x.com/oauth/access_token", HttpBodyKind::none, {}, {} };
+    const HttpRequest request{
+        HttpMethod::post, "https://api.x.com/oauth/access_token", HttpBodyKind::none, {}, {}};
     OAuthSigner::Extras withVerifier;
     withVerifier.withVerifier = true;
 
@@ -218,8 +232,11 @@ TEST_F (OAuthSignerFixture, SignsParametersFarLongerThanFourKilobytes)
     for (int i = 0; i < 700; ++i)
         status += "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86 #&+=%";
 
-    const HttpRequest request { HttpMethod::post, "https://api.x.com/1.1/statuses/update.json", HttpBodyKind::form,
-                                "status=" + OAuthParameters::percentEncode (status), {} };
+    const HttpRequest request{HttpMethod::post,
+                              "https://api.x.com/1.1/statuses/update.json",
+                              HttpBodyKind::form,
+                              "status=" + OAuthParameters::percentEncode (status),
+                              {}};
 
     ASSERT_GT (status.size(), 10000u);
     EXPECT_EQ (signatureOf (headerFor (request)), "Obx03W7R5FQV/0la1t/8LMSDkOg=");
@@ -230,8 +247,8 @@ TEST_F (OAuthSignerFixture, HashesASecretLongerThanTheHmacBlock)
     signer.setConsumerSecret (std::string (100, 'k'));
     signer.setTokenKey ("");
     signer.setTokenSecret (std::string (50, 't'));
-    const HttpRequest request { HttpMethod::get, "https://api.x.com/1.1/account/verify_credentials.json",
-                                HttpBodyKind::none, {}, {} };
+    const HttpRequest request{
+        HttpMethod::get, "https://api.x.com/1.1/account/verify_credentials.json", HttpBodyKind::none, {}, {}};
 
     EXPECT_EQ (signatureOf (headerFor (request)), "As6agJFltoezuOXQybRLG4KYW6s=");
 }
@@ -240,25 +257,26 @@ TEST_F (OAuthSignerFixture, SignsFormBodiesButNotJsonBodies)
 {
     useServiceExampleToken();
     const std::string url = "https://api.x.com/2/tweets";
-    const auto bodiless = headerFor ({ HttpMethod::post, url, HttpBodyKind::none, {}, {} });
+    const auto bodiless = headerFor ({HttpMethod::post, url, HttpBodyKind::none, {}, {}});
 
-    EXPECT_EQ (headerFor ({ HttpMethod::post, url, HttpBodyKind::json, "{\"text\": \"a=b\"}", {} }), bodiless);
-    EXPECT_NE (headerFor ({ HttpMethod::post, url, HttpBodyKind::form, "text=a", {} }), bodiless);
-    EXPECT_NE (headerFor ({ HttpMethod::post, url + "?text=a", HttpBodyKind::none, {}, {} }), bodiless);
-    EXPECT_NE (headerFor ({ HttpMethod::del, url, HttpBodyKind::none, {}, {} }), bodiless);
+    EXPECT_EQ (headerFor ({HttpMethod::post, url, HttpBodyKind::json, "{\"text\": \"a=b\"}", {}}), bodiless);
+    EXPECT_NE (headerFor ({HttpMethod::post, url, HttpBodyKind::form, "text=a", {}}), bodiless);
+    EXPECT_NE (headerFor ({HttpMethod::post, url + "?text=a", HttpBodyKind::none, {}, {}}), bodiless);
+    EXPECT_NE (headerFor ({HttpMethod::del, url, HttpBodyKind::none, {}, {}}), bodiless);
 }
 
 TEST_F (OAuthSignerFixture, EveryRequestGetsItsOwnLongRandomNonce)
 {
     std::set<std::string> nonces;
-    HttpRequest request { HttpMethod::get, "https://api.x.com/2/users/me", HttpBodyKind::none, {}, {} };
+    HttpRequest request{HttpMethod::get, "https://api.x.com/2/users/me", HttpBodyKind::none, {}, {}};
 
     // Far more requests than one second holds: a nonce made from the time would repeat.
     for (int i = 0; i < 1000; ++i)
     {
         ASSERT_TRUE (signer.sign (request));
         EXPECT_GE (signer.getNonce().size(), 32u);
-        EXPECT_NE (request.authorization.find ("oauth_nonce=\"" + signer.getNonce() + "\""), std::string::npos);
+        EXPECT_NE (request.authorization.find ("oauth_nonce=\"" + signer.getNonce() + "\""),
+                   std::string::npos);
         nonces.insert (signer.getNonce());
     }
 

@@ -14,13 +14,16 @@ TEST (OAuthTokenReply, ReadsTheFieldsWhateverTheirOrder)
     };
 
     const Case cases[] = {
-        { "oauth_token=Z6eEdO8M&oauth_token_secret=Kd75W4OQ&oauth_callback_confirmed=true", "Z6eEdO8M", "Kd75W4OQ", "", "" },
-        { "oauth_token=6253282-eWudHl&oauth_token_secret=2EEfA6BG&user_id=6253282&screen_name=twitterapi",
-          "6253282-eWudHl", "2EEfA6BG", "6253282", "twitterapi" },
+        {"oauth_token=Z6eEdO8M&oauth_token_secret=Kd75W4OQ&oauth_callback_confirmed=true", "Z6eEdO8M",
+         "Kd75W4OQ", "", ""},
+        {"oauth_token=6253282-eWudHl&oauth_token_secret=2EEfA6BG&user_id=6253282&screen_name=twitterapi",
+         "6253282-eWudHl", "2EEfA6BG", "6253282", "twitterapi"},
         // The secret first, and the screen name not last: names are matched whole.
-        { "oauth_token_secret=s3cr3t&screen_name=tolm_vesk&oauth_token=k3y&user_id=42", "k3y", "s3cr3t", "42", "tolm_vesk" },
-        { "oauth_token=a%2Bb&oauth_token_secret=c+d%3D&screen_name=%E3%81%82", "a+b", "c d=", "", "\xE3\x81\x82" },
-        { "&&oauth_token=k&junk&=x&oauth_token_secret=s&", "k", "s", "", "" },
+        {"oauth_token_secret=s3cr3t&screen_name=tolm_vesk&oauth_token=k3y&user_id=42", "k3y", "s3cr3t", "42",
+         "tolm_vesk"},
+        {"oauth_token=a%2Bb&oauth_token_secret=c+d%3D&screen_name=%E3%81%82", "a+b", "c d=", "",
+         "\xE3\x81\x82"},
+        {"&&oauth_token=k&junk&=x&oauth_token_secret=s&", "k", "s", "", ""},
     };
 
     for (const auto& c : cases)

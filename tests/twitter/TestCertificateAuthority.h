@@ -22,8 +22,14 @@ public:
         (e.g. "IP:127.0.0.1"); false when openssl failed. */
     bool makeServerCertificate (const juce::String& name, const juce::String& subjectAltName) const;
 
-    juce::File getServerCertificate (const juce::String& name) const { return folder.getChildFile (name + ".pem"); }
-    juce::File getServerKey (const juce::String& name) const { return folder.getChildFile (name + "-key.pem"); }
+    juce::File getServerCertificate (const juce::String& name) const
+    {
+        return folder.getChildFile (name + ".pem");
+    }
+    juce::File getServerKey (const juce::String& name) const
+    {
+        return folder.getChildFile (name + "-key.pem");
+    }
 
 private:
     bool run (const juce::StringArray& arguments) const;

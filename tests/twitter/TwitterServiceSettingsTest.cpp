@@ -33,14 +33,15 @@ TEST (TwitterServiceSettings, NeedsBothConsumerKeys)
 
 TEST (TwitterServiceSettings, DialectNamesReadBackAndOthersAreRefused)
 {
-    for (const auto dialect : { TwitterDialect::v2, TwitterDialect::v1_1 })
+    for (const auto dialect : {TwitterDialect::v2, TwitterDialect::v1_1})
     {
         auto read = dialect == TwitterDialect::v2 ? TwitterDialect::v1_1 : TwitterDialect::v2;
-        ASSERT_TRUE (TwitterServiceSettings::parseDialectName (TwitterServiceSettings::getDialectName (dialect), read));
+        ASSERT_TRUE (TwitterServiceSettings::parseDialectName (
+            TwitterServiceSettings::getDialectName (dialect), read));
         EXPECT_EQ (read, dialect);
     }
 
-    for (const auto* name : { "", "V2", "v1", "1.1", "v2 ", "v3" })
+    for (const auto* name : {"", "V2", "v1", "1.1", "v2 ", "v3"})
     {
         auto read = TwitterDialect::v1_1;
         EXPECT_FALSE (TwitterServiceSettings::parseDialectName (name, read)) << name;
