@@ -133,7 +133,10 @@ void HttpTransport::setRequestOptions (const HttpRequest& request, curl_slist* h
     curl_easy_setopt (handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt (handle, CURLOPT_CUSTOMREQUEST, nullptr);
 
-    const bool sendsBody = request.method == HttpMethod::post || ! request.body.empty();
+    // A GET never carries a body; a DELETE only when it has one (libcurl sends
+    // it as a POST's body under the DELETE method).
+    const bool sendsBody =
+        request.method == HttpMethod::post || (request.method == HttpMethod::del && ! request.body.empty());
 
     if (! sendsBody)
     {

@@ -104,6 +104,8 @@ TEST_F (HttpTransportOAuthTest, SignedRequestsOfEveryKindAreAccepted)
         {makeRequest (HttpMethod::post, "/2/tweets", HttpBodyKind::json, "{\"text\": \"a=b&c + d\"}"), "POST",
          "application/json"},
         {makeRequest (HttpMethod::del, "/2/tweets/1234567890"), "DELETE", ""},
+        {makeRequest (HttpMethod::del, "/2/lists/1/members", HttpBodyKind::json, "{\"user_id\": \"2\"}"),
+         "DELETE", "application/json"},
         {makeRequest (HttpMethod::get, "/2/users/me?user.fields=profile_image_url"), "GET", ""},
         {makeRequest (HttpMethod::post, "/2/users/12345/retweets", HttpBodyKind::json,
                       "{\"tweet_id\": \"1\"}"),
