@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     libasound2-dev
     libcurl4-gnutls-dev
+    libssl-dev
     libfreetype-dev
     libfontconfig1-dev
     libx11-dev
@@ -31,6 +32,8 @@ packages=(
     zip
     unzip
     python3
+    python3-oauthlib
+    openssl
     "$@"
 )
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace twitter
+{
+/** The parameters that take part in an OAuth 1.0a signature, and the
+    percent-encoding that OAuth prescribes for them.
+
+    Names and values are held decoded (raw UTF-8 bytes). A name may appear more
+    than once: every pair is signed, as the protocol's normalization asks.
+*/
+class OAuthParameters final
+{
+public:
+    OAuthParameters() = default;
+
+    /** Encodes every byte but ASCII letters, digits and "-._~" as "%XX" with
+        upper-case hexadecimal digits; a space becomes "%20", never "+". */
+    static std::string percentEncode (std::string_view text);
+
+    /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
+        A "%" not followed by two hexadecimal digits stays as it is. */
+    static std::string percentDecode (std::string_view text, bool plusIsSpace);
+
+    /** Adds one pair, name and value not encoded. */
+    void add (std::string name, std::string value);
+
+    /** Adds the pairs of an encoded query or form body ("a=1&b=2"). A piece
+        without "=" is a name with an empty value; empty pieces are skipped. */
+    void addEncodedPairs (std::string_view encoded, bool plusIsSpace);
+
+    /** The normalized parameter string: each name and value encoded, the
+        pairs sorted by encoded name, then encoded value, joined as
+        name=value with "&". */
+    std::string toNormalizedString() const;
+
+    /** The pairs as the Authorization header carries them, in the same
+        order: name="value" joined with ",". */
+    std::string toHeaderFields() const;
+
+    using Pair = std::pair<std::string, std::string>;
+
+    /** The pairs, decoded, in the order they were added. */
+    const std::vector<Pair>& getPairs() const noexcept { return pairs; }
+
+private:
+    std::vector<Pair> sortedEncodedPairs() const;
+    std::string join (char separator, bool quoteValues) const;
+
+    std::vector<Pair> pairs;
+};
+} // namespace twitter
