@@ -72,8 +72,7 @@ protected:
     std::vector<juce::MemoryBlock> answer (const juce::MemoryBlock& request)
     {
         if (request == xTV200_midi::SysExGenerator::createIdentityRequest())
-            return {ScriptedMidiDevice::bytes (
-                {0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7})};
+            return {ScriptedMidiDevice::identityReply()};
 
         if (! isCurrentProgramDump (request))
             return {};

@@ -263,16 +263,14 @@ TEST_F (CommunicationProcessTest, ALateReplyToAnEarlierRequestIsSkippedForTheRig
         bytes.fillWith (static_cast<juce::uint8> (number + 1));
         return synthesizerMessages.createProgramDataDump (number, bytes);
     };
-    test::ScriptedMidiDevice synth (
-        service->addPortPair ("Synth In", "Synth Out"),
-        [&] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
-        {
-            if (request.getSize() == 6)
-                return {test::ScriptedMidiDevice::bytes ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01,
-                                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7})};
-            const auto number = request[7] | (request[8] << 7);
-            return {dumpOf (number == 0 ? 299 : number - 1), dumpOf (number)};
-        });
+    test::ScriptedMidiDevice synth (service->addPortPair ("Synth In", "Synth Out"),
+                                    [&] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
+                                    {
+                                        if (request.getSize() == 6)
+                                            return {test::ScriptedMidiDevice::identityReply()};
+                                        const auto number = request[7] | (request[8] << 7);
+                                        return {dumpOf (number == 0 ? 299 : number - 1), dumpOf (number)};
+                                    });
     devices->applyMidiPortSettings ({false, "Synth In", "Synth Out"});
     communication->setTimeouts (xTV200_midi::TransactionTimeouts::allOf (30000));
 
@@ -308,8 +306,7 @@ TEST_F (CommunicationProcessTest, ACancelledReceiveStopsBetweenPrograms)
         [&] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
         {
             if (request.getSize() == 6)
-                return {test::ScriptedMidiDevice::bytes ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01,
-                                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7})};
+                return {test::ScriptedMidiDevice::identityReply()};
             const auto number = request[7] | (request[8] << 7);
             if (number == 4)
                 running->signalThreadShouldExit();
@@ -369,8 +366,7 @@ TEST_F (ProgressRecordingTest, SelectedProgramsAreWrittenInListOrderWithTheirPro
         [&] (const juce::MemoryBlock& request) -> std::vector<juce::MemoryBlock>
         {
             if (request.getSize() == 6)
-                return {test::ScriptedMidiDevice::bytes ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01,
-                                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7})};
+                return {test::ScriptedMidiDevice::identityReply()};
             dumpedNumbers.push_back (request[7] | (request[8] << 7));
             progressAtDump.push_back (process->getProgress());
             return {test::ScriptedMidiDevice::bytes ({0xf0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x23, 0xf7})};

@@ -59,4 +59,8 @@ void ScriptedMidiDevice::answer (const juce::uint8* data, int numBytes)
     for (const auto& reply : script (request))
         output->send (static_cast<const juce::uint8*> (reply.getData()), static_cast<int> (reply.getSize()));
 }
+juce::MemoryBlock ScriptedMidiDevice::identityReply()
+{
+    return bytes ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x18, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xf7});
+}
 } // namespace test

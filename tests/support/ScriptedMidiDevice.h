@@ -29,6 +29,10 @@ public:
 
     static juce::MemoryBlock bytes (std::initializer_list<int> values);
 
+    /** The synthesizer's answer to the universal identity request: device
+        channel 1, the maker's and the model's numbers. */
+    static juce::MemoryBlock identityReply();
+
 private:
     void handleIncomingMidiBytes (const juce::uint8* data, int numBytes) override;
     void answer (const juce::uint8* data, int numBytes);

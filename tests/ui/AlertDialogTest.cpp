@@ -1,5 +1,5 @@
-#include "app/CTRVResource.h"
-#include "app/DisplayLanguage.h"
+#include "base/CTRVResource.h"
+#include "base/DisplayLanguage.h"
 #include "support/FreshSingletons.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/NamedFonts.h"
