@@ -48,6 +48,9 @@ private:
         reassembler.processBlock (bytes, numBytes);
     }
 
+    // A reply with a hole must not be taken for one.
+    void handleInputLost (const juce::String&) override { reassembler.reset(); }
+
     MidiDeviceScanner& scanner;
     const int index;
     MidiInputReassembler reassembler;
