@@ -97,18 +97,33 @@ TEST_F (MidiDeviceScannerOnAlsaTest, AWholeLargeSysExOnAnotherPortDoesNotHideThe
 
 TEST_F (MidiDeviceScannerOnAlsaTest, AReplySplicedAcrossAnOverflowIsNotTaken)
 {
-    answer = [] (FakeAlsaSequencer& s, const Bytes& search)
+    struct Case
     {
-        if (search.size() != 6)
-            return;
-
-        const auto reply = searchReply (search[4]);
-        s.sendFrom (throughPort, Bytes (reply.begin(), reply.begin() + 8));
-        s.queueOverrun();
-        s.sendFrom (throughPort, Bytes (reply.begin() + 8, reply.end()));
+        const char* name;
+        bool overflowBetweenPieces;
+        bool found;
     };
 
-    ASSERT_TRUE (scanAndWait());
-    EXPECT_FALSE (scanner.isFound());
+    for (const auto& c : {Case{"in two pieces", false, true}, Case{"with an overflow between them", true, false}})
+    {
+        SCOPED_TRACE (c.name);
+        answer = [overflow = c.overflowBetweenPieces] (FakeAlsaSequencer& s, const Bytes& search)
+        {
+            if (search.size() != 6)
+                return;
+
+            const auto reply = searchReply (search[4]);
+            s.sendFrom (throughPort, Bytes (reply.begin(), reply.begin() + 8));
+
+            if (overflow)
+                s.queueOverrun();
+
+            s.sendFrom (throughPort, Bytes (reply.begin() + 8, reply.end()));
+        };
+
+        finished.count = 0;
+        ASSERT_TRUE (scanAndWait());
+        EXPECT_EQ (scanner.isFound(), c.found);
+    }
 }
 } // namespace

@@ -293,6 +293,9 @@ int FakeAlsaSequencer::eventOutput (snd_seq_event_t* event)
 {
     const std::lock_guard<std::mutex> guard (lock);
     output.push_back (store (*event));
+
+    // The kernel fills in the sender's client.
+    output.back().event.source.client = ownClientId;
     return static_cast<int> (output.size());
 }
 
