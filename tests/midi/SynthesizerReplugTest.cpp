@@ -1,4 +1,5 @@
 #include "data/LibraryData.h"
+#include "midi/AsyncCurrentProgramTransmitter.h"
 #include "midi/BlockingCommunicationRunner.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiCommunicationResult.h"
@@ -105,6 +106,30 @@ TEST_P (SynthesizerReplugTest, AReceiveFailsClearlyWhenUnpluggedAndSucceedsOnceT
                                       static_cast<size_t> (xTV200_data::ProgramData::numBytes)),
                    emulator->getMemory().getProgram (i))
             << "program " << i;
+}
+
+TEST_P (SynthesizerReplugTest, TheBackgroundTransmitterSendsNothingWhileTheSynthesizerIsAwayAndFindsItAgain)
+{
+    xTV200_midi::AsyncCurrentProgramTransmitter transmitter (*devices);
+    transmitter.setTimeouts (xTV200_midi::TransactionTimeouts::allOf (20000));
+    const xTV200_data::ProgramData program;
+
+    device->unplug();
+    const auto sentBefore = sequencer->getNumEventsOutput();
+
+    for (int i = 1; i <= 3; ++i)
+    {
+        transmitter.transmit (program);
+        ASSERT_TRUE (test::runMessageLoopUntil (
+            [&] { return transmitter.getNumTransmissions() == i && ! transmitter.isTransmitting(); }));
+    }
+
+    EXPECT_EQ (sequencer->getNumEventsOutput(), sentBefore) << "nothing went into the void";
+
+    device->plugIn (25);
+    transmitter.transmit (program);
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return emulator->getNumCurrentProgramsReceived() == 1; }));
+    transmitter.stopAndWait();
 }
 
 INSTANTIATE_TEST_SUITE_P (PortModes, SynthesizerReplugTest, ::testing::Values (true, false),

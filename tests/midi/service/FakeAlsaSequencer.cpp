@@ -191,6 +191,12 @@ int FakeAlsaSequencer::getNumDrops() const
     return numDrops;
 }
 
+int FakeAlsaSequencer::getNumEventsOutput() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return numEventsOutput;
+}
+
 int FakeAlsaSequencer::getNumSentToSubscribers() const
 {
     const std::lock_guard<std::mutex> guard (lock);
@@ -293,6 +299,7 @@ int FakeAlsaSequencer::eventOutput (snd_seq_event_t* event)
 {
     const std::lock_guard<std::mutex> guard (lock);
     output.push_back (store (*event));
+    ++numEventsOutput;
 
     // The kernel fills in the sender's client.
     output.back().event.source.client = ownClientId;

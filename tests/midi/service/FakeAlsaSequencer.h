@@ -86,6 +86,9 @@ public:
     int getNumPolls() const;
     int getNumDrops() const;
 
+    /** Events our client has handed over for sending. */
+    int getNumEventsOutput() const;
+
     /** Events sent to subscribers instead of to a port. */
     int getNumSentToSubscribers() const;
 
@@ -163,7 +166,7 @@ private:
     size_t inputBufferSize = defaultInputBufferSize;
     int persistentReadError = 0;
     int pollFailures = 0, pollError = 0;
-    int numReads = 0, numPolls = 0, numDrops = 0, numSentToSubscribers = 0;
+    int numReads = 0, numPolls = 0, numDrops = 0, numSentToSubscribers = 0, numEventsOutput = 0;
 
     int descriptor = -1;
     bool readable = false;
