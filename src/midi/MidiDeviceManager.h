@@ -68,6 +68,8 @@ public:
     bool isFound() const noexcept { return scanner.isFound(); }
     int getFoundInputIndex() const noexcept { return scanner.getFoundInputIndex(); }
     int getFoundOutputIndex() const noexcept { return scanner.getFoundOutputIndex(); }
+    juce::String getFoundInputName() const { return scanner.getFoundInputName(); }
+    juce::String getFoundOutputName() const { return scanner.getFoundOutputName(); }
 
     /** Whether the user should be warned before a long transfer: true when both
         ports are known and not both are the synthesizer's own. */
