@@ -2,6 +2,7 @@
 
 #include "midi/service/AlsaSequencerClient.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
