@@ -123,7 +123,6 @@ void CTRVMidi::closeOutput()
 
 bool CTRVMidi::isDisconnected() const
 {
-    const juce::ScopedLock sl (portLock);
     return disconnected;
 }
 
@@ -184,8 +183,7 @@ bool CTRVMidi::sendBytes (const juce::uint8* bytes, int numBytes, const char* di
             return true;
 
         fail (diagnostic, output->getLastError());
-        portWentAway = output->isDisconnected() && ! disconnected;
-        disconnected = disconnected || output->isDisconnected();
+        portWentAway = output->isDisconnected() && ! disconnected.exchange (true);
     }
 
     // Outside the port lock: a listener may send from inside its call.
@@ -218,7 +216,7 @@ void CTRVMidi::removeAllListeners()
 
 juce::String CTRVMidi::getLastDiagnostic() const
 {
-    const juce::ScopedLock sl (portLock);
+    const juce::ScopedLock sl (diagnosticLock);
     return lastDiagnostic;
 }
 
@@ -239,12 +237,8 @@ void CTRVMidi::handleInputDisconnected (const juce::String& reason)
     reassembler.reset();
     fail ("MIDI IN device was disconnected.", reason);
 
-    {
-        const juce::ScopedLock sl (portLock);
-        disconnected = true;
-    }
-
-    notifyDisconnected();
+    if (! disconnected.exchange (true))
+        notifyDisconnected();
 }
 
 void CTRVMidi::notifyDisconnected()
@@ -271,7 +265,7 @@ void CTRVMidi::deliver (const juce::uint8* bytes, int numBytes, bool isSysEx)
 
 bool CTRVMidi::fail (const juce::String& diagnostic, const juce::String& detail)
 {
-    const juce::ScopedLock sl (portLock);
+    const juce::ScopedLock sl (diagnosticLock);
     lastDiagnostic = detail.isEmpty() ? diagnostic : diagnostic + " " + detail;
     DBG (lastDiagnostic);
     return false;

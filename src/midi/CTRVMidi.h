@@ -5,6 +5,7 @@
 #include "midi/MidiInputReassembler.h"
 #include "midi/service/MidiService.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -83,7 +84,12 @@ private:
     std::unique_ptr<midi::MidiOutputConnection> output;
     int inputDeviceId = -1;
     int outputDeviceId = -1;
-    bool disconnected = false;
+
+    // Apart from the port lock: the input thread sets them while it holds the
+    // back end's registration lock, which opening and closing a port takes
+    // with the port lock held.
+    std::atomic<bool> disconnected{false};
+    mutable juce::CriticalSection diagnosticLock;
     juce::String lastDiagnostic;
 
     // Only touched on the input thread, or while no input is open.

@@ -106,14 +106,14 @@ void AlsaEventReader::removePort (int port)
 AlsaEventReader::WatchFlag AlsaEventReader::watchPort (PortAddress address)
 {
     auto flag = std::make_shared<std::atomic<bool>> (false);
-    const std::lock_guard<std::mutex> guard (registrationLock);
+    const std::lock_guard<std::mutex> guard (watchLock);
     watches.push_back ({address, flag});
     return flag;
 }
 
 void AlsaEventReader::unwatchPort (const WatchFlag& flag)
 {
-    const std::lock_guard<std::mutex> guard (registrationLock);
+    const std::lock_guard<std::mutex> guard (watchLock);
     watches.erase (std::remove_if (watches.begin(), watches.end(),
                                    [&flag] (const Watch& watch) { return watch.flag == flag; }),
                    watches.end());
@@ -278,6 +278,8 @@ void AlsaEventReader::handleAnnouncement (const snd_seq_event_t& event)
             registration.handler->handleInputDisconnected (describeDeparture (registration.source));
         }
     }
+
+    const std::lock_guard<std::mutex> guard (watchLock);
 
     for (auto& watch : watches)
         if (matches (watch.address))

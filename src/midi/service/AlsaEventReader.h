@@ -90,6 +90,11 @@ private:
 
     std::mutex registrationLock;
     std::map<int, Registration> registrations;
+
+    // A lock of its own, taken inside the registration lock and never
+    // around anything else: output connections are opened and closed under
+    // the port object's lock, which a handler may take.
+    std::mutex watchLock;
     std::vector<Watch> watches;
     int announcePort = -1;
     std::thread thread;
