@@ -62,6 +62,7 @@ bool CTRVMidi::openInput (int deviceIndex)
         return fail ("Faild to midiInOpen()", error);
 
     inputDeviceId = deviceIndex;
+    disconnected = false;
     return true;
 }
 
@@ -82,18 +83,19 @@ bool CTRVMidi::openOutput (int deviceIndex)
         return fail ("Faild to midiOutOpen()", error);
 
     outputDeviceId = deviceIndex;
+    disconnected = false;
     return true;
 }
 
 bool CTRVMidi::openInputByName (const juce::String& name)
 {
-    const auto index = getInputDeviceNames().indexOf (name, false);
+    const auto index = midi::MidiService::findPortByName (getInputDeviceNames(), name);
     return index >= 0 ? openInput (index) : fail ("Not found MIDI IN device.");
 }
 
 bool CTRVMidi::openOutputByName (const juce::String& name)
 {
-    const auto index = getOutputDeviceNames().indexOf (name, false);
+    const auto index = midi::MidiService::findPortByName (getOutputDeviceNames(), name);
     return index >= 0 ? openOutput (index) : fail ("Not found MIDI OUT device.");
 }
 
@@ -117,6 +119,11 @@ void CTRVMidi::closeOutput()
     const juce::ScopedLock sl (portLock);
     output.reset();
     outputDeviceId = -1;
+}
+
+bool CTRVMidi::isDisconnected() const
+{
+    return disconnected;
 }
 
 bool CTRVMidi::isInputOpen() const
@@ -151,18 +158,39 @@ bool CTRVMidi::sendMessage (const CTRVMidiMessage& message)
     if (message.isSysEx())
         return sendSysEx (message.getLength(), message.getData());
 
-    const juce::ScopedLock sl (portLock);
-    return output != nullptr && output->send (message.getData(), message.getLength());
+    return sendBytes (message.getData(), message.getLength(), "Faild to midiOutShortMsg()");
 }
 
 bool CTRVMidi::sendSysEx (int length, const juce::uint8* bytes)
 {
-    const juce::ScopedLock sl (portLock);
-
-    if (output == nullptr || bytes == nullptr || length <= 0)
+    if (bytes == nullptr || length <= 0)
         return false;
 
-    return output->send (bytes, length) || fail ("Faild to midiOutLongMsg()");
+    return sendBytes (bytes, length, "Faild to midiOutLongMsg()");
+}
+
+bool CTRVMidi::sendBytes (const juce::uint8* bytes, int numBytes, const char* diagnostic)
+{
+    bool portWentAway = false;
+
+    {
+        const juce::ScopedLock sl (portLock);
+
+        if (output == nullptr)
+            return false;
+
+        if (output->send (bytes, numBytes))
+            return true;
+
+        fail (diagnostic, output->getLastError());
+        portWentAway = output->isDisconnected() && ! disconnected.exchange (true);
+    }
+
+    // Outside the port lock: a listener may send from inside its call.
+    if (portWentAway)
+        notifyDisconnected();
+
+    return false;
 }
 
 void CTRVMidi::addListener (CTRVMidiListener* listener)
@@ -188,13 +216,37 @@ void CTRVMidi::removeAllListeners()
 
 juce::String CTRVMidi::getLastDiagnostic() const
 {
-    const juce::ScopedLock sl (portLock);
+    const juce::ScopedLock sl (diagnosticLock);
     return lastDiagnostic;
 }
 
 void CTRVMidi::handleIncomingMidiBytes (const juce::uint8* bytes, int numBytes)
 {
     reassembler.processBlock (bytes, numBytes);
+}
+
+void CTRVMidi::handleInputLost (const juce::String& reason)
+{
+    // What was being assembled has a hole: it must never reach a listener.
+    reassembler.reset();
+    fail ("MIDI IN data was lost.", reason);
+}
+
+void CTRVMidi::handleInputDisconnected (const juce::String& reason)
+{
+    reassembler.reset();
+    fail ("MIDI IN device was disconnected.", reason);
+
+    if (! disconnected.exchange (true))
+        notifyDisconnected();
+}
+
+void CTRVMidi::notifyDisconnected()
+{
+    const juce::ScopedLock sl (listenerLock);
+
+    for (auto* listener : listeners)
+        listener->onPortDisconnected (*this);
 }
 
 void CTRVMidi::deliver (const juce::uint8* bytes, int numBytes, bool isSysEx)
@@ -213,7 +265,7 @@ void CTRVMidi::deliver (const juce::uint8* bytes, int numBytes, bool isSysEx)
 
 bool CTRVMidi::fail (const juce::String& diagnostic, const juce::String& detail)
 {
-    const juce::ScopedLock sl (portLock);
+    const juce::ScopedLock sl (diagnosticLock);
     lastDiagnostic = detail.isEmpty() ? diagnostic : diagnostic + " " + detail;
     DBG (lastDiagnostic);
     return false;

@@ -5,6 +5,7 @@
 #include "midi/MidiInputReassembler.h"
 #include "midi/service/MidiService.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,17 @@ public:
     bool openInput (int deviceIndex);
     bool openOutput (int deviceIndex);
 
-    /** Open the first port whose name equals name exactly (case-sensitive). */
+    /** Open the port whose name equals name exactly (case-sensitive), or else
+        the one port whose name differs only in the ALSA numbers at its end. */
     bool openInputByName (const juce::String& name);
     bool openOutputByName (const juce::String& name);
 
     void closeInput();
     void closeOutput();
+
+    /** True once the port at either end went away during this opening; the
+        next open starts afresh. */
+    bool isDisconnected() const;
 
     bool isInputOpen() const;
     bool isOutputOpen() const;
@@ -64,6 +70,10 @@ public:
 private:
     std::shared_ptr<midi::MidiService> getServiceToUse() const;
     void handleIncomingMidiBytes (const juce::uint8* bytes, int numBytes) override;
+    void handleInputLost (const juce::String& reason) override;
+    void handleInputDisconnected (const juce::String& reason) override;
+    bool sendBytes (const juce::uint8* bytes, int numBytes, const char* diagnostic);
+    void notifyDisconnected();
     void deliver (const juce::uint8* bytes, int numBytes, bool isSysEx);
     bool fail (const juce::String& diagnostic, const juce::String& detail = {});
 
@@ -74,6 +84,12 @@ private:
     std::unique_ptr<midi::MidiOutputConnection> output;
     int inputDeviceId = -1;
     int outputDeviceId = -1;
+
+    // Apart from the port lock: the input thread sets them while it holds the
+    // back end's registration lock, which opening and closing a port takes
+    // with the port lock held.
+    std::atomic<bool> disconnected{false};
+    mutable juce::CriticalSection diagnosticLock;
     juce::String lastDiagnostic;
 
     // Only touched on the input thread, or while no input is open.

@@ -20,4 +20,9 @@ public:
 
     /** A complete SysEx message, 0xF0 to 0xF7. */
     virtual void onSysExMessage (CTRVMidi&, const CTRVMidiMessage&) {}
+
+    /** The synthesizer's port went away (it was switched off or unplugged):
+        nothing more arrives and nothing more can be sent until the ports are
+        opened again. Comes on the input thread, or on the thread that sent. */
+    virtual void onPortDisconnected (CTRVMidi&) {}
 };

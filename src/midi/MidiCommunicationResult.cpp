@@ -8,7 +8,7 @@ namespace midi
 {
 namespace
 {
-constexpr std::array<const char*, 9> statusKeys{"MidiCommunicationNoError",
+constexpr std::array<const char*, 10> statusKeys{"MidiCommunicationNoError",
                                                 "MidiCommunicationCanceled",
                                                 "MidiCommunicationErrorFailedToOpenDialog",
                                                 "MidiCommunicationErrorTimeout",
@@ -16,7 +16,8 @@ constexpr std::array<const char*, 9> statusKeys{"MidiCommunicationNoError",
                                                 "MidiCommunicationErrorReceiveNakOnReceive",
                                                 "MidiCommunicationErrorReceiveNakOnWrite",
                                                 "MidiCommunicationErrorReceiveWriteError",
-                                                "MidiCommunicationErrorMessageBroken"};
+                                                "MidiCommunicationErrorMessageBroken",
+                                                 "MidiCommunicationErrorDisconnected"};
 
 bool isKnownCode (int code) noexcept
 {

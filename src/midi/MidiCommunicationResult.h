@@ -19,14 +19,15 @@ public:
         nakOnReceive = 5,
         nakOnWrite = 6,
         writeError = 7,
-        messageBroken = 8
+        messageBroken = 8,
+        disconnected = 9
     };
 
     MidiCommunicationResult() = delete;
 
     static bool isSuccess (int code) noexcept { return code == noError; }
 
-    /** The strings-table keys; empty for a code outside 0-8. */
+    /** The strings-table keys; empty for a code outside 0-9. */
     static juce::String getStatusKey (int code);
     static juce::String getDetailKey (int code);
 

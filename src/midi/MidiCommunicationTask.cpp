@@ -55,10 +55,16 @@ int MidiCommunicationTask::exchange (const juce::MemoryBlock& message,
     using Result = midi::MidiCommunicationResult;
 
     // An empty message means the data to send had the wrong size: nothing goes out.
-    if (message.isEmpty() || ! send (message))
+    if (message.isEmpty())
         return Result::timeout;
 
+    if (! send (message))
+        return port.isDisconnected() ? Result::disconnected : Result::timeout;
+
     reply = waitForReply (acceptedTypes, timeoutMilliseconds, answersRequest);
+
+    if (reply.getType() == AnalyzedInformation::none && port.isDisconnected())
+        return Result::disconnected;
 
     switch (reply.getType())
     {
@@ -76,5 +82,11 @@ int MidiCommunicationTask::exchange (const juce::MemoryBlock& message,
 void MidiCommunicationTask::onSysExMessage (CTRVMidi&, const CTRVMidiMessage& message)
 {
     queue.push (message);
+}
+
+void MidiCommunicationTask::onPortDisconnected (CTRVMidi&)
+{
+    // Nothing more can come: a transaction waiting for a reply ends now.
+    queue.stopWaiting();
 }
 } // namespace xTV200_midi

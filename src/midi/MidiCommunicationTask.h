@@ -51,11 +51,13 @@ public:
                                       const ReplyMatcher& answersRequest = {});
 
     void onSysExMessage (CTRVMidi&, const CTRVMidiMessage& message) override;
+    void onPortDisconnected (CTRVMidi&) override;
 
 protected:
     /** Sends message, waits for a dump-answering reply among acceptedTypes and
         maps the usual outcomes to result codes: nothing in time gives 3, a
-        broken dump 8, a data-load error nakCode, sending nothing 3. Any other
+        broken dump 8, a data-load error nakCode, sending nothing 3, the
+        synthesizer's port going away 9 (at once, without waiting). Any other
         accepted type gives 0, with the classification in reply. Messages that
         answersRequest (when given) rejects are dropped like unaccepted ones.
     */

@@ -25,6 +25,8 @@ void MidiDeviceManager::setService (std::shared_ptr<MidiService> newService)
     service = std::move (newService);
     port.setService (service);
     scanDone = false;
+    knownInputName.clear();
+    knownOutputName.clear();
 }
 
 std::shared_ptr<MidiService> MidiDeviceManager::getService()
@@ -51,7 +53,9 @@ void MidiDeviceManager::startScan()
     const Lock lock (stateMutex);
     scanDone = false;
     scanner.setExpectedIds (targetFamilyId, targetMemberId);
-    scanner.startScan (getService());
+    const auto scanned = getService();
+    scannedPortNames = listAllPortNames();
+    scanner.startScan (scanned);
 }
 
 bool MidiDeviceManager::openPorts()
@@ -74,16 +78,8 @@ bool MidiDeviceManager::openSelectedPorts()
 
     if (automatic)
     {
-        if (! scanDone)
-        {
-            startScan();
+        if (! openScannedPorts())
             return false;
-        }
-
-        if (getFoundInputIndex() < 0 || getFoundOutputIndex() < 0 || ! port.openInput (getFoundInputIndex()))
-            return false;
-
-        port.openOutput (getFoundOutputIndex());
     }
     else
     {
@@ -98,6 +94,36 @@ bool MidiDeviceManager::openSelectedPorts()
 
     port.closeInput();
     return false;
+}
+
+bool MidiDeviceManager::openScannedPorts()
+{
+    if (knownInputName.isEmpty() && ! scanDone)
+    {
+        if (! scanner.isScanning())
+            startScan();
+
+        return false;
+    }
+
+    if (knownInputName.isNotEmpty() && port.openInputByName (knownInputName))
+    {
+        port.openOutputByName (knownOutputName);
+        return true;
+    }
+
+    // The synthesizer is not there (now): look again once the ports changed.
+    if (! scanner.isScanning() && listAllPortNames() != scannedPortNames)
+        startScan();
+
+    return false;
+}
+
+juce::StringArray MidiDeviceManager::listAllPortNames() const
+{
+    auto names = service->getInputPortNames();
+    names.addArray (service->getOutputPortNames());
+    return names;
 }
 
 void MidiDeviceManager::closePorts()
@@ -150,18 +176,14 @@ bool MidiDeviceManager::shouldWarnAboutDriver() const
 
 int MidiDeviceManager::findSelectedInputIndex() const
 {
-    if (automatic)
-        return scanDone ? getFoundInputIndex() : -1;
-
-    return service->getInputPortNames().indexOf (manualInputName, false);
+    const auto name = automatic ? knownInputName : manualInputName;
+    return MidiService::findPortByName (service->getInputPortNames(), name);
 }
 
 int MidiDeviceManager::findSelectedOutputIndex() const
 {
-    if (automatic)
-        return scanDone ? getFoundOutputIndex() : -1;
-
-    return service->getOutputPortNames().indexOf (manualOutputName, false);
+    const auto name = automatic ? knownOutputName : manualOutputName;
+    return MidiService::findPortByName (service->getOutputPortNames(), name);
 }
 
 void MidiDeviceManager::setScanTimings (int timeoutMilliseconds, int settleMilliseconds)
@@ -175,6 +197,12 @@ void MidiDeviceManager::scanFinished()
     {
         const Lock lock (stateMutex);
         scanDone = true;
+
+        if (scanner.isFound())
+        {
+            knownInputName = scanner.getFoundInputName();
+            knownOutputName = scanner.getFoundOutputName();
+        }
     }
 
     callObservers ([] (MidiDeviceManagerListener& listener) { listener.scanFinished(); });

@@ -48,7 +48,10 @@ public:
     void startScan();
 
     /** Opens the input and output for a communication; true when both are open.
-        In automatic mode before any scan has finished, starts one and fails. */
+        In automatic mode before any scan has finished, starts one and fails.
+        The ports are found by name, so a synthesizer that was switched off and
+        on again is found again; in automatic mode, when it is not there, a
+        new scan starts once the computer's ports have changed since the last. */
     bool openPorts();
     void closePorts();
 
@@ -63,6 +66,8 @@ public:
     bool isFound() const noexcept { return scanner.isFound(); }
     int getFoundInputIndex() const noexcept { return scanner.getFoundInputIndex(); }
     int getFoundOutputIndex() const noexcept { return scanner.getFoundOutputIndex(); }
+    juce::String getFoundInputName() const { return scanner.getFoundInputName(); }
+    juce::String getFoundOutputName() const { return scanner.getFoundOutputName(); }
 
     /** Whether the user should be warned before a long transfer: true when both
         ports are known and not both are the synthesizer's own. */
@@ -76,6 +81,8 @@ private:
     int findSelectedInputIndex() const;
     int findSelectedOutputIndex() const;
     bool openSelectedPorts();
+    bool openScannedPorts();
+    juce::StringArray listAllPortNames() const;
 
     mutable std::recursive_mutex stateMutex;
     std::shared_ptr<MidiService> service;
@@ -89,6 +96,14 @@ private:
     bool scanDone = false;
     juce::String manualInputName;
     juce::String manualOutputName;
+
+    // The ports of the last scan that found the synthesizer: they are tried
+    // first, even when a later scan ran while it was switched off.
+    juce::String knownInputName, knownOutputName;
+
+    // The ports there were when the last scan started: a scan that found
+    // nothing is repeated only once they have changed.
+    juce::StringArray scannedPortNames;
 
     juce::CriticalSection communicationLock;
 

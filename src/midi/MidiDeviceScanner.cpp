@@ -48,6 +48,9 @@ private:
         reassembler.processBlock (bytes, numBytes);
     }
 
+    // A reply with a hole must not be taken for one.
+    void handleInputLost (const juce::String&) override { reassembler.reset(); }
+
     MidiDeviceScanner& scanner;
     const int index;
     MidiInputReassembler reassembler;
@@ -84,6 +87,13 @@ void MidiDeviceScanner::startScan (std::shared_ptr<MidiService> service)
     found = false;
     foundInputIndex = -1;
     foundOutputIndex = -1;
+
+    {
+        const juce::ScopedLock sl (foundNamesLock);
+        foundInputName.clear();
+        foundOutputName.clear();
+    }
+
     replyAccepted.reset();
     startThread();
 }
@@ -139,9 +149,23 @@ void MidiDeviceScanner::run()
         triggerAsyncUpdate();
 }
 
+juce::String MidiDeviceScanner::getFoundInputName() const
+{
+    const juce::ScopedLock sl (foundNamesLock);
+    return foundInputName;
+}
+
+juce::String MidiDeviceScanner::getFoundOutputName() const
+{
+    const juce::ScopedLock sl (foundNamesLock);
+    return foundOutputName;
+}
+
 void MidiDeviceScanner::openProbePorts (MidiService& service)
 {
-    const auto numInputs = service.getInputPortNames().size();
+    // The indices below refer to these lists.
+    scannedInputNames = service.getInputPortNames();
+    const auto numInputs = scannedInputNames.size();
 
     for (int index = 0; index < numInputs; ++index)
     {
@@ -151,7 +175,8 @@ void MidiDeviceScanner::openProbePorts (MidiService& service)
             probeInputs.push_back (std::move (probe));
     }
 
-    const auto numOutputs = service.getOutputPortNames().size();
+    scannedOutputNames = service.getOutputPortNames();
+    const auto numOutputs = scannedOutputNames.size();
 
     for (int index = 0; index < numOutputs; ++index)
     {
@@ -188,6 +213,12 @@ void MidiDeviceScanner::handleProbeMessage (int inputIndex, const juce::uint8* m
 
     if (! found.compare_exchange_strong (expected, true))
         return;
+
+    {
+        const juce::ScopedLock sl (foundNamesLock);
+        foundInputName = scannedInputNames[inputIndex];
+        foundOutputName = scannedOutputNames[getEchoedOutputIndex (message)];
+    }
 
     foundInputIndex = inputIndex;
     foundOutputIndex = getEchoedOutputIndex (message);

@@ -50,6 +50,13 @@ public:
     int getFoundInputIndex() const noexcept { return foundInputIndex; }
     int getFoundOutputIndex() const noexcept { return foundOutputIndex; }
 
+    /** The names of the two ports found, as the scan listed them: they find
+        the ports again after the lists have changed. */
+    juce::String getFoundInputName() const;
+    juce::String getFoundOutputName() const;
+
+    bool isScanning() const { return isThreadRunning(); }
+
     /** True when message is a search reply of the expected family (and member,
         unless any is accepted). Used for each message that arrives. */
     static bool isAcceptableReply (const juce::uint8* message, int size, int familyId, int memberId) noexcept;
@@ -82,6 +89,9 @@ private:
     std::atomic<bool> found{false};
     std::atomic<int> foundInputIndex{-1};
     std::atomic<int> foundOutputIndex{-1};
+    juce::StringArray scannedInputNames, scannedOutputNames;
+    mutable juce::CriticalSection foundNamesLock;
+    juce::String foundInputName, foundOutputName;
     juce::WaitableEvent replyAccepted;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiDeviceScanner)

@@ -36,7 +36,7 @@ bool MidiMessageQueue::waitAndPop (CTRVMidiMessage& message, juce::uint32 deadli
         const auto remaining =
             static_cast<juce::int32> (deadlineMilliseconds - juce::Time::getMillisecondCounter());
 
-        if (remaining <= 0)
+        if (remaining <= 0 || waitingStopped)
             return false;
 
         messageArrived.wait_for (lock, std::chrono::milliseconds (remaining));
@@ -45,6 +45,16 @@ bool MidiMessageQueue::waitAndPop (CTRVMidiMessage& message, juce::uint32 deadli
     message = std::move (messages.front());
     messages.pop_front();
     return true;
+}
+
+void MidiMessageQueue::stopWaiting()
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        waitingStopped = true;
+    }
+
+    messageArrived.notify_all();
 }
 
 size_t MidiMessageQueue::size() const

@@ -29,10 +29,15 @@ public:
 
     size_t size() const;
 
+    /** From now on waitAndPop() does not wait: it returns what is queued, or
+        false at once (the port the messages came from went away). */
+    void stopWaiting();
+
 private:
     mutable std::mutex mutex;
     std::condition_variable messageArrived;
     std::deque<CTRVMidiMessage> messages;
+    bool waitingStopped = false;
 
     JUCE_DECLARE_NON_COPYABLE (MidiMessageQueue)
 };

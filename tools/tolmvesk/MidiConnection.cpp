@@ -93,8 +93,6 @@ juce::String MidiConnection::describeSelectedPorts() const
     if (! devices->isAutomatic())
         return choice.inputName + " -> " + choice.outputName;
 
-    const auto inputs = service->getInputPortNames();
-    const auto outputs = service->getOutputPortNames();
-    return inputs[devices->getFoundInputIndex()] + " -> " + outputs[devices->getFoundOutputIndex()];
+    return devices->getFoundInputName() + " -> " + devices->getFoundOutputName();
 }
 } // namespace tolmvesk

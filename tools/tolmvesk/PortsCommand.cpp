@@ -7,16 +7,17 @@ namespace tolmvesk
 {
 namespace
 {
-void listPorts (std::ostream& out, const char* heading, const juce::StringArray& names)
+void listPorts (std::ostream& out, const char* heading, midi::MidiService& service, bool isInput)
 {
     out << heading << ":\n";
+    const auto names = isInput ? service.getInputPortNames() : service.getOutputPortNames();
 
     if (names.isEmpty())
         out << "  (none)\n";
 
-    for (const auto& name : names)
-        out << "  " << name << (midi::MidiService::isSynthesizerPortName (name) ? "  [synthesizer]" : "")
-            << '\n';
+    // Asked of the service, which knows another librarian's ports for what they are.
+    for (int i = 0; i < names.size(); ++i)
+        out << "  " << names[i] << (service.isSynthesizerPort (isInput, i) ? "  [synthesizer]" : "") << '\n';
 }
 } // namespace
 
@@ -32,8 +33,8 @@ int runPortsCommand (const juce::StringArray& commandArguments, std::ostream& ou
 
     auto service = context.getConnection().getService();
     out << "MIDI ports of the " << service->getServiceName() << '\n';
-    listPorts (out, "Inputs", service->getInputPortNames());
-    listPorts (out, "Outputs", service->getOutputPortNames());
+    listPorts (out, "Inputs", *service, true);
+    listPorts (out, "Outputs", *service, false);
     return ExitStatus::success;
 }
 } // namespace tolmvesk

@@ -21,7 +21,7 @@ std::unique_ptr<AlsaInputConnection> AlsaInputConnection::open (std::shared_ptr<
 
     // Deliveries start before the subscription, so that nothing sent right
     // after the subscription is lost.
-    connection->registered = client->getEventReader().addPort (ownPort, handler, errorMessage);
+    connection->registered = client->getEventReader().addPort (ownPort, source.address, handler, errorMessage);
 
     if (! connection->registered)
         return nullptr;

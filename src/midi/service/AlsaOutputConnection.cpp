@@ -10,6 +10,35 @@ namespace
 // What may go out at once after a pause: well within the 4 KB that the
 // kernel's MIDI device buffers usually hold.
 constexpr size_t burstBytes = 1024;
+
+// Large enough for any message the encoder builds: SysEx bypasses it.
+constexpr size_t encoderBufferSize = 16;
+
+bool isRealTime (juce::uint8 byte) noexcept
+{
+    return byte >= 0xf8;
+}
+
+/** How many of the bytes belong to the SysEx run that starts them: up to the
+    F7, a status byte or the chunk size, whichever comes first. */
+long lengthOfSysExRun (const juce::uint8* bytes, long numBytes, bool& endsMessage) noexcept
+{
+    endsMessage = bytes[0] == 0xf7;
+    long length = 1;
+
+    while (! endsMessage && length < numBytes && length < AlsaOutputConnection::sysExChunkSize)
+    {
+        const auto byte = bytes[length];
+
+        if (byte >= 0x80 && byte != 0xf7)
+            break;
+
+        ++length;
+        endsMessage = byte == 0xf7;
+    }
+
+    return length;
+}
 } // namespace
 
 std::unique_ptr<AlsaOutputConnection>
@@ -24,16 +53,17 @@ AlsaOutputConnection::open (std::shared_ptr<AlsaSequencerClient> client,
         return nullptr;
 
     std::unique_ptr<AlsaOutputConnection> connection (
-        new AlsaOutputConnection (client, ownPort, destination.address, bytesPerSecond));
+        new AlsaOutputConnection (client, ownPort, destination, bytesPerSecond));
 
-    // The encoder's buffer size is the size of the SysEx chunks it cuts.
-    if (const auto result = snd_midi_event_new (sysExChunkSize, &connection->encoder); result < 0)
+    if (const auto result = snd_midi_event_new (encoderBufferSize, &connection->encoder); result < 0)
     {
         connection->encoder = nullptr;
         errorMessage = AlsaSequencerClient::describeError ("Cannot create an ALSA event encoder", result);
         return nullptr;
     }
 
+    // The subscription shows the connection in other programs' views; the
+    // events themselves go to the port directly.
     connection->subscribed = client->connectTo (ownPort, destination.address, errorMessage);
 
     if (! connection->subscribed)
@@ -43,20 +73,23 @@ AlsaOutputConnection::open (std::shared_ptr<AlsaSequencerClient> client,
 }
 
 AlsaOutputConnection::AlsaOutputConnection (std::shared_ptr<AlsaSequencerClient> c, int port,
-                                            AlsaSequencerClient::PortAddress destinationAddress,
+                                            AlsaSequencerClient::PortInfo destinationPort,
                                             int rate) noexcept
     : client (std::move (c))
     , ownPort (port)
-    , destination (destinationAddress)
+    , destination (std::move (destinationPort))
     , bytesPerSecond (rate)
+    , destinationGone (client->getEventReader().watchPort (destination.address))
     , nextChunkTime (Clock::now())
 {
 }
 
 AlsaOutputConnection::~AlsaOutputConnection()
 {
+    client->getEventReader().unwatchPort (destinationGone);
+
     if (subscribed)
-        client->disconnectTo (ownPort, destination);
+        client->disconnectTo (ownPort, destination.address);
 
     client->deletePort (ownPort);
 
@@ -70,31 +103,79 @@ bool AlsaOutputConnection::send (const juce::uint8* bytes, int numBytes)
         return false;
 
     const std::lock_guard<std::mutex> guard (sendLock);
-    long remaining = numBytes;
+    lastError.clear();
 
+    if (disconnected || destinationGone->load())
+    {
+        disconnected = true;
+        lastError = "The MIDI port " + destination.name + " went away (the device was switched off or disconnected)";
+        return false;
+    }
+
+    return sendBytes (bytes, numBytes);
+}
+
+bool AlsaOutputConnection::sendBytes (const juce::uint8* bytes, long remaining)
+{
     while (remaining > 0)
+    {
+        const auto first = bytes[0];
+
+        // Any status byte but real-time and F7 ends an unfinished SysEx message.
+        if (inSysEx && first >= 0x80 && first != 0xf7 && ! isRealTime (first))
+            inSysEx = false;
+
+        long consumed = 0;
+
+        if (! isRealTime (first) && (inSysEx || first == 0xf0))
+            consumed = sendSysExBytes (bytes, remaining);
+        else if (! sendShortBytes (bytes, remaining, consumed))
+            consumed = -1;
+
+        if (consumed <= 0)
+            return false;
+
+        bytes += consumed;
+        remaining -= consumed;
+    }
+
+    return true;
+}
+
+long AlsaOutputConnection::sendSysExBytes (const juce::uint8* bytes, long numBytes)
+{
+    if (! inSysEx)
+        snd_midi_event_reset_encode (encoder);
+
+    bool endsMessage = false;
+    const auto length = lengthOfSysExRun (bytes, numBytes, endsMessage);
+    inSysEx = ! endsMessage;
+
+    snd_seq_event_t event;
+    snd_seq_ev_clear (&event);
+    snd_seq_ev_set_sysex (&event, static_cast<unsigned int> (length), const_cast<juce::uint8*> (bytes));
+    return sendEvent (event) ? length : -1;
+}
+
+bool AlsaOutputConnection::sendShortBytes (const juce::uint8* bytes, long numBytes, long& consumed)
+{
+    // One byte at a time, so that the encoder never reads into a SysEx
+    // message that follows; it keeps an incomplete message between calls.
+    while (consumed < numBytes && (consumed == 0 || bytes[consumed] != 0xf0))
     {
         snd_seq_event_t event;
         snd_seq_ev_clear (&event);
+        const auto result = snd_midi_event_encode_byte (encoder, bytes[consumed++], &event);
 
-        // Consumes bytes up to the end of one event, or all of them when the
-        // event is still incomplete; the encoder keeps the state in between,
-        // which also lets a SysEx message be sent in pieces.
-        const auto consumed = snd_midi_event_encode (encoder, bytes, remaining, &event);
-
-        if (consumed <= 0)
+        if (result < 0)
         {
-            lastError = AlsaSequencerClient::describeError (
-                "Cannot encode MIDI bytes for ALSA", static_cast<int> (consumed < 0 ? consumed : -EINVAL));
+            lastError = AlsaSequencerClient::describeError ("Cannot encode MIDI bytes for ALSA", result);
             snd_midi_event_reset_encode (encoder);
             return false;
         }
 
-        bytes += consumed;
-        remaining -= consumed;
-
-        if (event.type != SND_SEQ_EVENT_NONE && ! sendEvent (event))
-            return false;
+        if (result > 0 && event.type != SND_SEQ_EVENT_NONE)
+            return sendEvent (event);
     }
 
     return true;
@@ -105,9 +186,12 @@ bool AlsaOutputConnection::sendEvent (snd_seq_event_t& event)
     if (event.type == SND_SEQ_EVENT_SYSEX)
         waitForTurn (event.data.ext.len);
 
-    // The event's SysEx bytes point into the encoder's buffer: they must be
-    // handed to the sequencer before the next bytes are encoded.
-    return client->sendDirect (ownPort, event, lastError);
+    const auto result = client->sendDirect (ownPort, destination.address, event, lastError);
+
+    if (AlsaSequencerClient::isGoneError (result))
+        disconnected = true;
+
+    return result == 0;
 }
 
 void AlsaOutputConnection::waitForTurn (size_t numBytes)
@@ -134,5 +218,11 @@ juce::String AlsaOutputConnection::getLastError() const
 {
     const std::lock_guard<std::mutex> guard (sendLock);
     return lastError;
+}
+
+bool AlsaOutputConnection::isDisconnected() const
+{
+    const std::lock_guard<std::mutex> guard (sendLock);
+    return disconnected || destinationGone->load();
 }
 } // namespace midi

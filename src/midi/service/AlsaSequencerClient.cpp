@@ -1,9 +1,10 @@
 #include "midi/service/AlsaSequencerClient.h"
 
 #include "midi/service/AlsaEventReader.h"
+#include "midi/service/AlsaLibSequencer.h"
 
 #include <cerrno>
-#include <unistd.h>
+#include <map>
 
 namespace midi
 {
@@ -18,108 +19,124 @@ constexpr unsigned int midiPortTypes = SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_
 // kernel grants keeps them from overflowing while the handler works.
 constexpr size_t inputPoolEvents = 2000;
 
-// Where the kernel offers the sequencer; the library's "default" opens it.
-constexpr const char* sequencerDevice = "/dev/snd/seq";
+// The kernel may queue one event whose data fills the whole pool; the input
+// buffer must hold it, or reading would fail for ever. alsa-lib's default
+// holds about 14 KB.
+constexpr size_t inputBufferBytes = inputPoolEvents * sizeof (snd_seq_event_t);
 
-juce::String portDisplayName (snd_seq_client_info_t* client, snd_seq_port_info_t* port)
+bool isListedPort (const AlsaSequencer::PortRecord& port, unsigned int requiredCapabilities)
 {
-    return juce::String::fromUTF8 (snd_seq_client_info_get_name (client)) + ":" +
-           juce::String::fromUTF8 (snd_seq_port_info_get_name (port)) + " " +
-           juce::String (snd_seq_port_info_get_client (port)) + ":" +
-           juce::String (snd_seq_port_info_get_port (port));
+    return (port.capabilities & requiredCapabilities) == requiredCapabilities &&
+           (port.capabilities & SND_SEQ_PORT_CAP_NO_EXPORT) == 0 && (port.type & midiPortTypes) != 0;
 }
 
-bool isListedPort (snd_seq_port_info_t* port, unsigned int requiredCapabilities)
+void addNumbersToSharedNames (std::vector<AlsaSequencerClient::PortInfo>& ports)
 {
-    const auto capabilities = snd_seq_port_info_get_capability (port);
-    return (capabilities & requiredCapabilities) == requiredCapabilities &&
-           (capabilities & SND_SEQ_PORT_CAP_NO_EXPORT) == 0 &&
-           (snd_seq_port_info_get_type (port) & midiPortTypes) != 0;
+    std::map<juce::String, int> uses;
+
+    for (const auto& port : ports)
+        ++uses[port.name];
+
+    for (auto& port : ports)
+        if (uses[port.name] > 1)
+            port.name << " " << port.address.client << ":" << port.address.port;
 }
 } // namespace
 
 std::shared_ptr<AlsaSequencerClient> AlsaSequencerClient::open (const juce::String& clientName,
                                                                 juce::String& errorMessage)
 {
-    snd_seq_t* handle = nullptr;
+    auto sequencer = AlsaLibSequencer::open (errorMessage);
+    return sequencer != nullptr ? create (std::move (sequencer), clientName, errorMessage) : nullptr;
+}
 
-    // Without the device node the library would also print its own complaint
-    // to stderr, which the command-line tool's users should not see next to ours.
-    const auto openResult = ::access (sequencerDevice, R_OK | W_OK) == 0
-                                ? snd_seq_open (&handle, "default", SND_SEQ_OPEN_DUPLEX, 0)
-                                : -errno;
-
-    if (openResult < 0)
-    {
-        errorMessage = "ALSA sequencer is not available: " + juce::String (snd_strerror (openResult));
-        return nullptr;
-    }
-
-    const auto clientId = snd_seq_client_id (handle);
+std::shared_ptr<AlsaSequencerClient> AlsaSequencerClient::create (std::unique_ptr<AlsaSequencer> sequencer,
+                                                                  const juce::String& clientName,
+                                                                  juce::String& errorMessage)
+{
+    const auto clientId = sequencer->getClientId();
 
     if (clientId < 0)
     {
         errorMessage = describeError ("Cannot identify the ALSA sequencer client", clientId);
-        snd_seq_close (handle);
         return nullptr;
     }
 
-    std::shared_ptr<AlsaSequencerClient> client (new AlsaSequencerClient (handle, clientId));
-
-    if (const auto result = snd_seq_set_client_name (handle, clientName.toRawUTF8()); result < 0)
+    if (const auto result = sequencer->setClientName (clientName.toRawUTF8()); result < 0)
     {
         DBG (describeError ("Cannot name the ALSA sequencer client", result));
     }
 
     // Without the larger pool input still works, only long dumps may overflow.
-    if (const auto result = snd_seq_set_client_pool_input (handle, inputPoolEvents); result < 0)
+    if (const auto result = sequencer->setClientPoolInput (inputPoolEvents); result < 0)
     {
         DBG (describeError ("Cannot enlarge the ALSA input pool", result));
     }
 
+    // Before anything is read: resizing drops what the buffer holds.
+    if (const auto result = sequencer->setInputBufferSize (inputBufferBytes); result < 0)
+    {
+        DBG (describeError ("Cannot enlarge the ALSA input buffer", result));
+    }
+
+    std::shared_ptr<AlsaSequencerClient> client (new AlsaSequencerClient (std::move (sequencer), clientId));
+    client->followAnnouncements();
     return client;
 }
 
-AlsaSequencerClient::AlsaSequencerClient (snd_seq_t* h, int clientId) noexcept
-    : handle (h)
+AlsaSequencerClient::AlsaSequencerClient (std::unique_ptr<AlsaSequencer> s, int clientId) noexcept
+    : sequencer (std::move (s))
     , ownClientId (clientId)
+    , eventReader (std::make_unique<AlsaEventReader> (*sequencer))
 {
 }
 
 AlsaSequencerClient::~AlsaSequencerClient()
 {
     eventReader.reset();
-    snd_seq_close (handle);
+}
+
+void AlsaSequencerClient::followAnnouncements()
+{
+    // Without announcements everything still works, except that a device
+    // switched off is only noticed when sending to it fails.
+    juce::String error;
+    const auto port = createPort ("announcements", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE, error);
+
+    if (port >= 0)
+    {
+        eventReader->setAnnouncePort (port);
+
+        if (! connectFrom (port, {SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE}, error))
+            deletePort (port);
+    }
+
+    // The announcements must be read even while no input is open, or they
+    // would fill the input pool.
+    if (error.isEmpty())
+        eventReader->start (error);
+
+    if (error.isNotEmpty())
+    {
+        DBG ("Cannot follow the ALSA sequencer's announcements: " + error);
+    }
 }
 
 std::vector<AlsaSequencerClient::PortInfo> AlsaSequencerClient::listPorts (unsigned int requiredCapabilities)
 {
     std::vector<PortInfo> ports;
-    snd_seq_client_info_t* clientInfo;
-    snd_seq_port_info_t* portInfo;
-    snd_seq_client_info_alloca (&clientInfo);
-    snd_seq_port_info_alloca (&portInfo);
-
     const std::lock_guard<std::mutex> guard (lock);
-    snd_seq_client_info_set_client (clientInfo, -1);
 
-    // The queries end with a negative result when there is nothing more.
-    while (snd_seq_query_next_client (handle, clientInfo) >= 0)
+    for (const auto& port : sequencer->queryPorts())
     {
-        const auto clientId = snd_seq_client_info_get_client (clientInfo);
+        const auto clientId = port.address.client;
 
-        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == ownClientId)
-            continue;
-
-        snd_seq_port_info_set_client (portInfo, clientId);
-        snd_seq_port_info_set_port (portInfo, -1);
-
-        while (snd_seq_query_next_port (handle, portInfo) >= 0)
-            if (isListedPort (portInfo, requiredCapabilities))
-                ports.push_back ({portDisplayName (clientInfo, portInfo),
-                                  {clientId, snd_seq_port_info_get_port (portInfo)}});
+        if (clientId != SND_SEQ_CLIENT_SYSTEM && clientId != ownClientId &&
+            isListedPort (port, requiredCapabilities))
+            ports.push_back ({port.clientName + ":" + port.portName, port.clientName, port.address});
     }
 
+    addNumbersToSharedNames (ports);
     return ports;
 }
 
@@ -127,7 +144,8 @@ int AlsaSequencerClient::createPort (const juce::String& name, unsigned int capa
                                      juce::String& errorMessage)
 {
     const std::lock_guard<std::mutex> guard (lock);
-    const auto port = snd_seq_create_simple_port (handle, name.toRawUTF8(), capabilities, midiPortTypes);
+    const auto port = sequencer->createSimplePort (
+        name.toRawUTF8(), capabilities | SND_SEQ_PORT_CAP_NO_EXPORT, midiPortTypes);
 
     if (port < 0)
     {
@@ -142,7 +160,7 @@ void AlsaSequencerClient::deletePort (int port)
 {
     const std::lock_guard<std::mutex> guard (lock);
 
-    if (const auto result = snd_seq_delete_simple_port (handle, port); result < 0)
+    if (const auto result = sequencer->deleteSimplePort (port); result < 0)
     {
         DBG (describeError ("Cannot delete an ALSA sequencer port", result));
     }
@@ -152,7 +170,7 @@ bool AlsaSequencerClient::connectFrom (int ownPort, PortAddress source, juce::St
 {
     const std::lock_guard<std::mutex> guard (lock);
 
-    if (const auto result = snd_seq_connect_from (handle, ownPort, source.client, source.port); result < 0)
+    if (const auto result = sequencer->connectFrom (ownPort, source); result < 0)
     {
         errorMessage = describeError ("Cannot subscribe to the ALSA input port", result);
         return false;
@@ -165,8 +183,7 @@ bool AlsaSequencerClient::connectTo (int ownPort, PortAddress destination, juce:
 {
     const std::lock_guard<std::mutex> guard (lock);
 
-    if (const auto result = snd_seq_connect_to (handle, ownPort, destination.client, destination.port);
-        result < 0)
+    if (const auto result = sequencer->connectTo (ownPort, destination); result < 0)
     {
         errorMessage = describeError ("Cannot subscribe to the ALSA output port", result);
         return false;
@@ -180,7 +197,7 @@ void AlsaSequencerClient::disconnectFrom (int ownPort, PortAddress source)
     const std::lock_guard<std::mutex> guard (lock);
 
     // Fails harmlessly when the other side has already gone away.
-    if (const auto result = snd_seq_disconnect_from (handle, ownPort, source.client, source.port); result < 0)
+    if (const auto result = sequencer->disconnectFrom (ownPort, source); result < 0)
     {
         DBG (describeError ("Cannot unsubscribe from the ALSA input port", result));
     }
@@ -190,57 +207,54 @@ void AlsaSequencerClient::disconnectTo (int ownPort, PortAddress destination)
 {
     const std::lock_guard<std::mutex> guard (lock);
 
-    if (const auto result = snd_seq_disconnect_to (handle, ownPort, destination.client, destination.port);
-        result < 0)
+    if (const auto result = sequencer->disconnectTo (ownPort, destination); result < 0)
     {
         DBG (describeError ("Cannot unsubscribe from the ALSA output port", result));
     }
 }
 
-bool AlsaSequencerClient::sendDirect (int ownPort, snd_seq_event_t& event, juce::String& errorMessage)
+int AlsaSequencerClient::sendDirect (int ownPort, PortAddress destination, snd_seq_event_t& event,
+                                     juce::String& errorMessage)
 {
     snd_seq_ev_set_source (&event, static_cast<unsigned char> (ownPort));
-    snd_seq_ev_set_subs (&event);
+    snd_seq_ev_set_dest (&event, static_cast<unsigned char> (destination.client),
+                         static_cast<unsigned char> (destination.port));
     snd_seq_ev_set_direct (&event);
 
     const std::lock_guard<std::mutex> guard (lock);
 
-    if (const auto result = snd_seq_event_output (handle, &event); result < 0)
+    if (const auto result = sequencer->eventOutput (&event); result < 0)
     {
         errorMessage = describeError ("Cannot send to the ALSA output port", result);
-        return false;
+        sequencer->dropOutput();
+        return result;
     }
 
     // The handle is blocking, so draining returns once everything is written
     // or with an error; a positive rest would mean the kernel took only part.
     for (;;)
     {
-        const auto remaining = snd_seq_drain_output (handle);
+        const auto remaining = sequencer->drainOutput();
 
         if (remaining < 0)
         {
             errorMessage = describeError ("Cannot send to the ALSA output port", remaining);
-            snd_seq_drop_output (handle);
-            return false;
+            sequencer->dropOutput();
+            return remaining;
         }
 
         if (remaining == 0)
-            return true;
+            return 0;
     }
-}
-
-AlsaEventReader& AlsaSequencerClient::getEventReader()
-{
-    const std::lock_guard<std::mutex> guard (lock);
-
-    if (eventReader == nullptr)
-        eventReader = std::make_unique<AlsaEventReader> (handle);
-
-    return *eventReader;
 }
 
 juce::String AlsaSequencerClient::describeError (const char* what, int errorCode)
 {
     return juce::String (what) + ": " + snd_strerror (errorCode);
+}
+
+bool AlsaSequencerClient::isGoneError (int errorCode) noexcept
+{
+    return errorCode == -ENOENT || errorCode == -ENODEV || errorCode == -ENXIO;
 }
 } // namespace midi

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-#include <alsa/asoundlib.h>
+#include "midi/service/AlsaSequencer.h"
 
 #include <memory>
 #include <mutex>
@@ -15,38 +13,47 @@ class AlsaEventReader;
 /** One client of the ALSA sequencer, shared by a service and the connections
     it opened (they keep it alive with shared ownership).
 
-    Every call that goes through the handle takes the client's lock, except
+    The client follows the system's announcements from the start (through a
+    port of its own connected to the announce port), so that connections
+    notice when the port they use goes away.
+
+    Every call that goes through the sequencer takes the client's lock, except
     reading incoming events: that belongs to the AlsaEventReader's thread
-    alone and touches only the handle's input buffer, so a send that waits for
-    the kernel never holds up delivery (which matters when we send to
-    ourselves).
+    alone and touches only the input buffer, so a send that waits for the
+    kernel never holds up delivery (which matters when we send to ourselves).
 */
 class AlsaSequencerClient final
 {
 public:
-    struct PortAddress
-    {
-        int client = 0;
-        int port = 0;
-    };
+    using PortAddress = AlsaSequencer::PortAddress;
 
     struct PortInfo
     {
+        /** "<client>:<port>", with " <client number>:<port number>" added only
+            where two ports would otherwise share a name. */
         juce::String name;
+        juce::String clientName;
         PortAddress address;
     };
 
-    /** Returns nullptr and sets errorMessage when the sequencer cannot be opened. */
+    /** The system's sequencer; nullptr and errorMessage when there is none. */
     static std::shared_ptr<AlsaSequencerClient> open (const juce::String& clientName,
                                                       juce::String& errorMessage);
+
+    /** A client on the given sequencer (the tests' scripted one). */
+    static std::shared_ptr<AlsaSequencerClient> create (std::unique_ptr<AlsaSequencer> sequencer,
+                                                        const juce::String& clientName,
+                                                        juce::String& errorMessage);
 
     ~AlsaSequencerClient();
 
     /** The other clients' MIDI ports that have all of the capability bits,
-        in the sequencer's order. */
+        in the sequencer's order. Ports of other programs that hide themselves
+        (as ours do) are left out. */
     std::vector<PortInfo> listPorts (unsigned int requiredCapabilities);
 
-    /** Returns the new port's number, or -1 and sets errorMessage. */
+    /** Returns the new port's number, or -1 and sets errorMessage. Our ports
+        are hidden from other programs' lists. */
     int createPort (const juce::String& name, unsigned int capabilities, juce::String& errorMessage);
     void deletePort (int port);
 
@@ -55,19 +62,25 @@ public:
     void disconnectFrom (int ownPort, PortAddress source);
     void disconnectTo (int ownPort, PortAddress destination);
 
-    /** Sends one event from ownPort to its subscribers at once and waits until
-        the kernel has taken it. */
-    bool sendDirect (int ownPort, snd_seq_event_t& event, juce::String& errorMessage);
+    /** Sends one event from ownPort to the destination port itself (not to
+        whoever is subscribed, so that a port that has gone away makes it
+        fail) at once, and waits until the kernel has taken it. Returns 0, or
+        the sequencer's error code and sets errorMessage. */
+    int sendDirect (int ownPort, PortAddress destination, snd_seq_event_t& event, juce::String& errorMessage);
 
-    /** The thread that delivers incoming events, started on first use. */
-    AlsaEventReader& getEventReader();
+    /** The thread that delivers incoming events. */
+    AlsaEventReader& getEventReader() noexcept { return *eventReader; }
 
     static juce::String describeError (const char* what, int errorCode);
 
-private:
-    AlsaSequencerClient (snd_seq_t* handle, int clientId) noexcept;
+    /** Whether a send failed because the receiving port no longer exists. */
+    static bool isGoneError (int errorCode) noexcept;
 
-    snd_seq_t* const handle;
+private:
+    AlsaSequencerClient (std::unique_ptr<AlsaSequencer> sequencer, int clientId) noexcept;
+    void followAnnouncements();
+
+    const std::unique_ptr<AlsaSequencer> sequencer;
     const int ownClientId;
     std::mutex lock;
     std::unique_ptr<AlsaEventReader> eventReader;

@@ -3,6 +3,7 @@
 #include "midi/service/ByteStreamSigPipeBlocker.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace midi
@@ -17,6 +18,7 @@ bool ByteStreamOutputConnection::send (const juce::uint8* bytes, int numBytes)
     if (numBytes < 0 || (numBytes > 0 && bytes == nullptr))
         return false;
 
+    lastError.clear();
     ByteStreamSigPipeBlocker sigPipeBlocker;
     auto remaining = static_cast<size_t> (numBytes);
 
@@ -29,6 +31,8 @@ bool ByteStreamOutputConnection::send (const juce::uint8* bytes, int numBytes)
             if (errno == EINTR)
                 continue;
 
+            lastError = "Cannot write to the MIDI stream: " + juce::String (std::strerror (errno));
+
             if (errno == EPIPE)
                 sigPipeBlocker.noteBrokenPipe();
 
@@ -40,5 +44,10 @@ bool ByteStreamOutputConnection::send (const juce::uint8* bytes, int numBytes)
     }
 
     return true;
+}
+
+juce::String ByteStreamOutputConnection::getLastError() const
+{
+    return lastError;
 }
 } // namespace midi

@@ -50,5 +50,15 @@ public:
 
     /** The rule behind isSynthesizerPort() for services that only know names. */
     static bool isSynthesizerPortName (const juce::String& portName);
+
+    /** The name without the " <client>:<port>" numbers that ALSA port names
+        used to end with (and still do where two ports share a name): they
+        change when a USB device is plugged in again or in another order. */
+    static juce::String withoutPortNumbers (const juce::String& portName);
+
+    /** The index of the port called name in names: the exact name, or else
+        the one port whose name is the same apart from the numbers; -1 when
+        there is none, or several such ports. */
+    static int findPortByName (const juce::StringArray& names, const juce::String& name);
 };
 } // namespace midi

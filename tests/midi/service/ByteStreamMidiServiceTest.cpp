@@ -348,5 +348,6 @@ TEST (ByteStreamOutputTest, SendReportsAFailingStream)
     ASSERT_NE (output, nullptr) << error;
 
     EXPECT_FALSE (send (*output, {0x90, 0x40, 0x7f}));
+    EXPECT_TRUE (output->getLastError().contains (std::strerror (ENOSPC))) << output->getLastError();
 }
 } // namespace
