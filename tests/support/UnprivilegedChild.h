@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test
+{
+/** Runs check in a child process that has no privileges over files: as the
+    user "nobody" when this process is the superuser, whom no permission
+    stops. True when check returned true there. The check must report by its
+    result, since the child's test assertions reach no one. */
+inline bool runUnprivileged (const std::function<bool()>& check)
+{
+    const auto pid = fork();
+
+    if (pid == 0)
+    {
+        constexpr uid_t nobody = 65534;
+
+        if (geteuid() == 0 && (setgroups (0, nullptr) != 0 || setgid (nobody) != 0 || setuid (nobody) != 0))
+            _exit (2);
+
+        _exit (check() ? 0 : 1);
+    }
+
+    int status = 0;
+    return pid > 0 && waitpid (pid, &status, 0) == pid && WIFEXITED (status) && WEXITSTATUS (status) == 0;
+}
+} // namespace test
