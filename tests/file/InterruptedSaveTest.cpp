@@ -1,5 +1,6 @@
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
+#include "file/ReplacementFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
@@ -13,6 +14,7 @@
 namespace
 {
 using file::AtomicFileReplacer;
+using file::ReplacementFile;
 namespace WriteResult = file::WriteResult;
 
 juce::MemoryBlock filledBlock (size_t size, char fill)
@@ -22,12 +24,25 @@ juce::MemoryBlock filledBlock (size_t size, char fill)
     return block;
 }
 
+/** Saves as AtomicFileReplacer does, or, with unnamedAllowed false, as it
+    does where the file system refuses files without a name. */
+bool save (const juce::File& target, const juce::MemoryBlock& bytes, bool unnamedAllowed)
+{
+    if (unnamedAllowed)
+        return AtomicFileReplacer::write (target, bytes) == WriteResult::noError;
+
+    ReplacementFile::removeStaleTemporaries (target.getParentDirectory());
+    ReplacementFile named (target.getParentDirectory(), false);
+    return ! named.isUnnamed() && named.write (bytes.getData(), bytes.getSize()) && named.replace (target);
+}
+
 /** A child process that saves the target again and again, alternating two
     contents, and writes a byte into a pipe after every finished save. */
 class SavingChild final
 {
 public:
-    SavingChild (const juce::File& target, const juce::MemoryBlock& first, const juce::MemoryBlock& second)
+    SavingChild (const juce::File& target, const juce::MemoryBlock& first, const juce::MemoryBlock& second,
+                 bool unnamedAllowed)
     {
         int ends[2];
 
@@ -44,7 +59,7 @@ public:
             // threaded process must not rely on anything another thread held.
             for (int round = 0;; ++round)
             {
-                if (AtomicFileReplacer::write (target, round % 2 == 0 ? second : first) != WriteResult::noError ||
+                if (! save (target, round % 2 == 0 ? second : first, unnamedAllowed) ||
                     ::write (ends[1], "s", 1) != 1)
                     _exit (1);
             }
@@ -125,26 +140,52 @@ protected:
 
 TEST_F (InterruptedSaveTest, SavesKilledPartWayKeepTheFileWholeAndLeaveNoTemporaryFile)
 {
-    ASSERT_EQ (AtomicFileReplacer::write (target, oldBytes), WriteResult::noError);
-
-    for (int round = 0; round < 20; ++round)
+    for (const bool unnamedAllowed : {true, false})
     {
-        SavingChild child (target, oldBytes, newBytes);
-        ASSERT_TRUE (child.started());
-        ASSERT_TRUE (child.waitForSaves (1 + round % 3)) << "round " << round;
-        child.stop();
+        SCOPED_TRACE (unnamedAllowed ? "unnamed temporary files" : "named temporary files");
+        ASSERT_EQ (AtomicFileReplacer::write (target, oldBytes), WriteResult::noError);
 
-        juce::MemoryBlock content;
-        ASSERT_TRUE (target.loadFileAsData (content));
-        EXPECT_TRUE (content == oldBytes || content == newBytes) << "round " << round;
+        for (int round = 0; round < 20; ++round)
+        {
+            SavingChild child (target, oldBytes, newBytes, unnamedAllowed);
+            ASSERT_TRUE (child.started());
+            ASSERT_TRUE (child.waitForSaves (1 + round % 3)) << "round " << round;
+            child.stop();
 
-        // Only the moment between naming the new file and renaming it can
-        // leave one behind, and every save clears what earlier ones left.
-        EXPECT_LE (otherFiles().size(), 1) << "round " << round << ": " << otherFiles().joinIntoString (" ");
+            juce::MemoryBlock content;
+            ASSERT_TRUE (target.loadFileAsData (content));
+            EXPECT_TRUE (content == oldBytes || content == newBytes) << "round " << round;
+
+            // Every save clears what earlier ones left, so at most the last
+            // one's file can be there (and of an unnamed one, only when the
+            // kill fell between its naming and its renaming).
+            EXPECT_LE (otherFiles().size(), 1) << "round " << round << ": " << otherFiles().joinIntoString (" ");
+        }
+
+        ASSERT_EQ (AtomicFileReplacer::write (target, oldBytes), WriteResult::noError);
+        EXPECT_TRUE (otherFiles().isEmpty()) << otherFiles().joinIntoString (" ");
+    }
+}
+
+TEST_F (InterruptedSaveTest, ANamedTemporaryFileIsKeptWhileItsSaveRunsAndGoneAfterIt)
+{
+    {
+        ReplacementFile named (folder.get(), false);
+        ASSERT_TRUE (named.isOpen());
+        ASSERT_EQ (otherFiles().size(), 1);
+        EXPECT_TRUE (ReplacementFile::isTemporaryName (otherFiles()[0])) << otherFiles()[0];
+
+        ReplacementFile::removeStaleTemporaries (folder.get());
+        EXPECT_EQ (otherFiles().size(), 1);
+
+        ASSERT_TRUE (named.write (newBytes.getData(), newBytes.getSize()));
+        ASSERT_TRUE (named.replace (target));
     }
 
-    ASSERT_EQ (AtomicFileReplacer::write (target, oldBytes), WriteResult::noError);
     EXPECT_TRUE (otherFiles().isEmpty()) << otherFiles().joinIntoString (" ");
+    juce::MemoryBlock content;
+    ASSERT_TRUE (target.loadFileAsData (content));
+    EXPECT_TRUE (content == newBytes);
 }
 
 TEST_F (InterruptedSaveTest, ASaveRemovesOnlyLeftoversOfItsOwnKind)
