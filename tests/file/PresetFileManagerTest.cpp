@@ -289,7 +289,7 @@ TEST_F (PresetFileManagerTest, ADamagedIndexThatCannotBeKeptAsideIsReportedAndNe
 
     // A folder the user may read but not change: the index cannot be renamed.
     ASSERT_TRUE (presetFolder.setReadOnly (true, false));
-    const bool reported = test::runUnprivileged (
+    const auto reported = test::runUnprivileged (
         [&]
         {
             PresetFileManager manager (presetFolder);
@@ -298,7 +298,10 @@ TEST_F (PresetFileManagerTest, ADamagedIndexThatCannotBeKeptAsideIsReportedAndNe
         });
     presetFolder.setReadOnly (false, false);
 
-    EXPECT_TRUE (reported);
+    if (! reported.has_value())
+        GTEST_SKIP() << "no user without privileges to run the check as";
+
+    EXPECT_TRUE (*reported);
     EXPECT_EQ (indexFile.loadFileAsString(), "garbage");
     EXPECT_EQ (presetFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
