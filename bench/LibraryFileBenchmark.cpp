@@ -69,5 +69,5 @@ void openLibraryFile (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (saveLibraryFile)->Unit (benchmark::kMillisecond);
-BENCHMARK (openLibraryFile)->Unit (benchmark::kMillisecond);
+BENCHMARK (saveLibraryFile)->Unit (benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK (openLibraryFile)->Unit (benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

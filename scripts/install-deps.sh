@@ -14,6 +14,7 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     libasound2-dev
+    libdeflate-dev
     libcurl4-gnutls-dev
     libssl-dev
     libfreetype-dev

@@ -23,12 +23,12 @@ bench="$build_dir/bench/tolmvesk_benchmarks"
 # its own ratios: the median of the rounds is the verdict.
 rounds=5
 for round in $(seq "$rounds"); do
-    "$bench" --benchmark_filter='^(save|open)LibraryFile$' \
+    "$bench" --benchmark_filter='^(save|open)LibraryFile(/|$)' \
         --benchmark_out="$work/library-$round.json" --benchmark_out_format=json > /dev/null
     python3 bench/peer_read_library.py "$TOLMVESK_BENCH_LIBRARY" > "$work/peer-$round.txt"
 done
 
-"$bench" --benchmark_filter='-^(save|open)LibraryFile$' --benchmark_out="$work/results.json" --benchmark_out_format=json
+"$bench" --benchmark_filter='-^(save|open)LibraryFile(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
 
 python3 - "$work" "$rounds" <<'PY'
 import json, statistics, sys
@@ -44,16 +44,20 @@ for round in range(1, rounds + 1):
     peer = float(open("%s/peer-%d.txt" % (work, round)).read())
     peers.append(peer)
     for name in ours:
-        ours[name].append((library[name]["real_time"], library[name]["real_time"] / peer))
+        ours[name].append((library[name]["real_time"], library[name]["real_time"] / peer,
+                           library[name]["cpu_time"]))
 
 print("\nPeer read (Python zipfile + xml.etree), median of %d rounds: %.2f ms (%.2f to %.2f)"
       % (rounds, statistics.median(peers), min(peers), max(peers)))
 for name, measured in ours.items():
-    ratios = [ratio for _, ratio in measured]
+    ratios = [ratio for _, ratio, _ in measured]
     ratio = statistics.median(ratios)
     verdict = "meets" if ratio < 1 / 3 else "misses"
     print("%-16s %8.2f ms  = %.2f of the peer's read, rounds %.2f to %.2f (%s the goal of < 0.33)"
-          % (name, statistics.median([ms for ms, _ in measured]), ratio, min(ratios), max(ratios), verdict))
+          % (name, statistics.median([ms for ms, _, _ in measured]), ratio, min(ratios), max(ratios), verdict))
+    # CPU time of all our threads: what the machine's other load does not
+    # inflate, to tell a slower build from a busier machine.
+    print("%-16s %8.2f ms CPU time (all threads)" % ("", statistics.median([cpu for _, _, cpu in measured])))
 
 results = load("%s/results.json" % work)
 print("\nMIDI transfers of a whole library against the emulated synthesizer")

@@ -3,6 +3,8 @@
 #include "base/AtoiRule.h"
 #include "base/BoundedXmlReader.h"
 #include "base/UserDataFolder.h"
+#include "file/AtomicFileReplacer.h"
+#include "file/FileResultCodes.h"
 
 namespace xTV200_preferences
 {
@@ -38,30 +40,6 @@ std::unique_ptr<juce::XmlElement> loadRoot (const juce::File& file)
 
     return std::make_unique<juce::XmlElement> (defaultRootName);
 }
-
-bool writeReplacing (const juce::File& target, const juce::MemoryBlock& bytes)
-{
-    juce::TemporaryFile temporary (target);
-
-    {
-        juce::FileOutputStream out (temporary.getFile());
-
-        if (! out.openedOk())
-            return false;
-
-        const bool written = out.write (bytes.getData(), bytes.getSize());
-        out.flush();
-
-        if (! written || out.getStatus().failed())
-            return false;
-    }
-
-    // The stream does not report a short last write, so check that every byte arrived.
-    if (temporary.getFile().getSize() != static_cast<juce::int64> (bytes.getSize()))
-        return false;
-
-    return temporary.overwriteTargetFileWithTemporary();
-}
 } // namespace
 
 PreferencesData::PreferencesData() : PreferencesData (getDefaultPreferencesFile()) {}
@@ -69,6 +47,8 @@ PreferencesData::PreferencesData() : PreferencesData (getDefaultPreferencesFile(
 PreferencesData::PreferencesData (const juce::File& preferencesFile)
     : file (preferencesFile)
 {
+    // Other files of the folder are written before the first save; a folder
+    // that cannot be made here is reported by save(), which tries again.
     file.getParentDirectory().createDirectory();
     root = loadRoot (file);
 }
@@ -136,8 +116,11 @@ bool PreferencesData::save() const
     root->writeTo (document);
 
     // The folder may have been removed while the program ran.
-    file.getParentDirectory().createDirectory();
-    return writeReplacing (file, document.getMemoryBlock());
+    if (file.getParentDirectory().createDirectory().failed())
+        return false;
+
+    return file::AtomicFileReplacer::write (file, document.getData(), document.getDataSize()) ==
+           file::WriteResult::noError;
 }
 
 juce::XmlElement* PreferencesData::findElement (juce::StringRef key) const

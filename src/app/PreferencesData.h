@@ -57,9 +57,9 @@ public:
     void setDefaultInt (juce::StringRef key, int value);
     void setDefaultString (juce::StringRef key, const juce::String& value = {});
 
-    /** Writes the settings to a temporary file beside the preferences file,
-        which then replaces it; a failed write leaves the old file as it was.
-        Returns false when the file could not be written. */
+    /** Writes the settings through file::AtomicFileReplacer: a failed write
+        leaves the old file as it was. Returns false when the file or its
+        folder could not be written or made. */
     bool save() const;
 
     const juce::File& getFile() const noexcept { return file; }

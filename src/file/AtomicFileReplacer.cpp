@@ -1,6 +1,7 @@
 #include "file/AtomicFileReplacer.h"
 
 #include "file/FileResultCodes.h"
+#include "file/ReplacementFile.h"
 
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 #include <sys/stat.h>
@@ -33,20 +34,20 @@ bool isWritable (const juce::File& fileOrFolder)
     return true;
 }
 
-/** Writes the bytes into a new file and flushes them to the disk; the
-    stream is closed on return, so the file can be renamed. */
-int writeAndSync (const juce::File& destination, const void* data, size_t numBytes)
+/** Writes the bytes into replacement and puts it in place of file. */
+int writeThrough (ReplacementFile& replacement, const juce::File& file, bool existed, const void* data,
+                  size_t numBytes)
 {
-    juce::FileOutputStream output (destination);
-
-    if (! output.openedOk())
+    if (! replacement.isOpen())
         return WriteResult::openFile;
 
-    if (! output.write (data, numBytes))
+    if (! replacement.write (data, numBytes))
         return WriteResult::writeData;
 
-    output.flush();
-    return output.getStatus().wasOk() ? WriteResult::noError : WriteResult::writeData;
+    if (! replacement.replace (file))
+        return existed ? WriteResult::deleteFile : WriteResult::writeData;
+
+    return WriteResult::noError;
 }
 } // namespace
 
@@ -75,18 +76,24 @@ int AtomicFileReplacer::write (const juce::File& target, const void* data, size_
     if (! canReplace (file))
         return WriteResult::deleteFile;
 
-    if (! isWritable (file.getParentDirectory()))
+    const auto folder = file.getParentDirectory();
+
+    if (! isWritable (folder))
         return WriteResult::openFile;
 
-    // The temporary file is deleted when this goes, whatever happens below.
-    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    ReplacementFile::removeStaleTemporaries (folder);
 
-    if (const auto code = writeAndSync (temporary.getFile(), data, numBytes); code != WriteResult::noError)
-        return code;
+    {
+        ReplacementFile unnamed (folder, true);
+        const auto code = writeThrough (unnamed, file, existed, data, numBytes);
 
-    if (! temporary.overwriteTargetFileWithTemporary())
-        return existed ? WriteResult::deleteFile : WriteResult::writeData;
+        if (! unnamed.linkRefused())
+            return code;
+    }
 
-    return WriteResult::noError;
+    // The file system made a file without a name but will not link it into
+    // the folder: the bytes go into a named one instead.
+    ReplacementFile named (folder, false);
+    return writeThrough (named, file, existed, data, numBytes);
 }
 } // namespace file

@@ -9,7 +9,13 @@ namespace file
     The bytes go into a temporary file beside the target, which is flushed to
     the disk and then renamed over the target in one step. A crash, a full
     disk or a failed write therefore leaves either the old file or the new
-    one, never a mixture and never nothing.
+    one, never a mixture and never nothing. The one writer of every file the
+    program saves.
+
+    The temporary file has no name while it is written where the system
+    allows (see ReplacementFile), so that a process killed part-way leaves
+    nothing behind; what such a process could still leave is removed by the
+    next write into the same folder.
 */
 class AtomicFileReplacer final
 {

@@ -4,6 +4,8 @@
 #include "file/ZipCrc32.h"
 #include "file/ZipLayout.h"
 
+#include <libdeflate.h>
+
 namespace file
 {
 //==============================================================================
@@ -146,10 +148,17 @@ juce::Result MemoryBasedZipUncompressor::uncompressAll()
     constexpr int bufferSize = 64 * 1024;
     juce::BufferedInputStream bufferedArchive (archive.release(), bufferSize, true);
 
+    // One inflater for every entry: it needs no setting up between them.
+    const std::unique_ptr<libdeflate_decompressor, decltype (&libdeflate_free_decompressor)> inflater (
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+
+    if (inflater == nullptr)
+        return juce::Result::fail ("Out of memory");
+
     for (const auto& entry : entries)
     {
         juce::MemoryBlock bytes;
-        const auto result = uncompressEntry (bufferedArchive, entry, bytes);
+        const auto result = uncompressEntry (bufferedArchive, *inflater, entry, bytes);
 
         if (result.failed())
             return result;
@@ -181,6 +190,7 @@ juce::Result MemoryBasedZipUncompressor::checkEntryCanBeRead (const EntryRecord&
 }
 
 juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& archive,
+                                                          libdeflate_decompressor& inflater,
                                                           const EntryRecord& entry, juce::MemoryBlock& result)
 {
     auto check = checkEntryCanBeRead (entry);
@@ -188,45 +198,51 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& arc
     if (check.failed())
         return check;
 
-    auto zipStream = std::make_unique<ZipInputStream> (archive, entry);
+    ZipInputStream zipStream (archive, entry);
 
-    if (! zipStream->hasValidHeader())
+    if (! zipStream.hasValidHeader())
         return juce::Result::fail ("Damaged local header: " + entry.name);
 
-    std::unique_ptr<juce::InputStream> stream (std::move (zipStream));
+    // The header check keeps the claimed compressed size inside the archive.
+    juce::MemoryBlock stored;
 
-    if (entry.compressed)
-        stream = std::make_unique<juce::GZIPDecompressorInputStream> (
-            stream.release(), true, juce::GZIPDecompressorInputStream::deflateFormat,
-            static_cast<juce::int64> (entry.uncompressedSize));
+    if (zipStream.readIntoMemoryBlock (stored) != static_cast<size_t> (entry.compressedSize))
+        return juce::Result::fail ("Damaged entry: " + entry.name);
 
-    // Asks for one byte more than claimed, to see an entry that inflates to
-    // more; the block grows with what arrives, never to what is claimed.
-    constexpr int chunkSize = 32768;
-    juce::HeapBlock<char> chunk (chunkSize);
-    juce::MemoryOutputStream output (result, false);
-    const auto limit = static_cast<juce::int64> (entry.uncompressedSize) + 1;
-    juce::int64 numDone = 0;
-
-    while (numDone < limit)
-    {
-        const auto numRead =
-            stream->read (chunk, static_cast<int> (juce::jmin<juce::int64> (chunkSize, limit - numDone)));
-
-        if (numRead <= 0)
-            break;
-
-        output.write (chunk, static_cast<size_t> (numRead));
-        numDone += numRead;
-    }
-
-    output.flush();
-
-    if (numDone != static_cast<juce::int64> (entry.uncompressedSize))
-        return juce::Result::fail ("Entry size does not match: " + entry.name);
+    if (! entry.compressed)
+        result = std::move (stored);
+    else if (const auto inflated = inflate (inflater, stored, entry, result); inflated.failed())
+        return inflated;
 
     if (ZipCrc32::of (result) != entry.checksum)
         return juce::Result::fail ("CRC-32 does not match: " + entry.name);
+
+    return juce::Result::ok();
+}
+
+juce::Result MemoryBasedZipUncompressor::inflate (libdeflate_decompressor& inflater,
+                                                  const juce::MemoryBlock& stored, const EntryRecord& entry,
+                                                  juce::MemoryBlock& result)
+{
+    // Deflate data grows at most about a thousandfold, so a claim beyond that
+    // is false and is refused before its memory is taken.
+    constexpr juce::uint64 maxDeflateRatio = 1032;
+
+    if (entry.uncompressedSize > (stored.getSize() + 1) * maxDeflateRatio)
+        return juce::Result::fail ("Entry size does not match: " + entry.name);
+
+    // Inflating into exactly the claimed size stops an entry that would
+    // inflate to more at the claim.
+    result.setSize (entry.uncompressedSize);
+    size_t numInflated = 0;
+    const auto outcome = libdeflate_deflate_decompress (&inflater, stored.getData(), stored.getSize(),
+                                                        result.getData(), result.getSize(), &numInflated);
+
+    if (outcome == LIBDEFLATE_BAD_DATA)
+        return juce::Result::fail ("Damaged compressed data: " + entry.name);
+
+    if (outcome != LIBDEFLATE_SUCCESS || numInflated != entry.uncompressedSize)
+        return juce::Result::fail ("Entry size does not match: " + entry.name);
 
     return juce::Result::ok();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+struct libdeflate_decompressor;
+
 namespace file
 {
 /** Opens a zip archive, decompresses every entry into memory at once and then
@@ -114,8 +116,10 @@ public:
 
 private:
     void readCentralDirectory();
-    juce::Result uncompressEntry (juce::InputStream& archive, const EntryRecord& entry,
-                                  juce::MemoryBlock& result);
+    juce::Result uncompressEntry (juce::InputStream& archive, libdeflate_decompressor& inflater,
+                                  const EntryRecord& entry, juce::MemoryBlock& result);
+    static juce::Result inflate (libdeflate_decompressor& inflater, const juce::MemoryBlock& stored,
+                                 const EntryRecord& entry, juce::MemoryBlock& result);
     juce::Result checkEntryCanBeRead (const EntryRecord& entry) const;
 
     std::unique_ptr<juce::InputSource> source;

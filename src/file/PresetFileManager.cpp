@@ -102,12 +102,12 @@ PresetFileManager::PresetFileManager()
 PresetFileManager::PresetFileManager (const juce::File& presetFolderToUse)
     : presetFolder (presetFolderToUse)
 {
-    presetFolder.createDirectory();
+    // The folder is created by the first installation, which reports when it cannot be.
     index = loadIndex();
 }
 
 //==============================================================================
-std::unique_ptr<juce::XmlElement> PresetFileManager::loadIndex() const
+std::unique_ptr<juce::XmlElement> PresetFileManager::loadIndex()
 {
     const auto file = getIndexFile();
 
@@ -118,17 +118,18 @@ std::unique_ptr<juce::XmlElement> PresetFileManager::loadIndex() const
         if (document != nullptr && XmlDocumentText::hasName (*document, rootName))
             return document;
 
-        keepDamagedIndex();
+        // What could not be kept aside must not be overwritten by a save.
+        damagedIndexInPlace = ! keepDamagedIndex();
     }
 
     return std::make_unique<juce::XmlElement> (rootName);
 }
 
-void PresetFileManager::keepDamagedIndex() const
+bool PresetFileManager::keepDamagedIndex() const
 {
     const auto keptCopy =
         presetFolder.getNonexistentChildFile ("PresetFileInformation-damaged", ".xml", false);
-    getIndexFile().moveFileTo (keptCopy);
+    return getIndexFile().moveFileTo (keptCopy);
 }
 
 bool PresetFileManager::saveIndex (const juce::XmlElement& document) const
@@ -216,6 +217,10 @@ juce::String PresetFileManager::chooseNewFileName (const juce::String& dataID) c
 //==============================================================================
 bool PresetFileManager::installPresetFile (const juce::File& file)
 {
+    // Installing rewrites the index, which would destroy the damaged one.
+    if (damagedIndexInPlace)
+        return false;
+
     auto preset = std::make_unique<xTV200_data::PresetData>();
 
     if (PresetFileReader (*preset).read (file) != file::ReadResult::noError)
@@ -302,7 +307,8 @@ int PresetFileManager::loadInstalledPresets()
     auto& presets = xTV200_data::DataCenter::getInstance()->getPresets();
     presets.clear();
 
-    auto code = file::ReadResult::noError;
+    // A damaged index still in place lists nothing, and is reported.
+    auto code = damagedIndexInPlace ? file::ReadResult::failedToParseXmlDocument : file::ReadResult::noError;
     auto preset = std::make_unique<xTV200_data::PresetData>();
 
     for (const auto* child : index->getChildIterator())
@@ -336,10 +342,12 @@ void PresetFileManager::notifyPresetsReloaded() const
 
 int PresetFileManager::initialiseAtStartup (const void* factoryPreset, size_t size)
 {
-    if (getNumInstalledPresets() == 0 && factoryPreset != nullptr && size > 0)
-        installPresetData (factoryPreset, size);
+    const bool installFailed = getNumInstalledPresets() == 0 && factoryPreset != nullptr && size > 0 &&
+                               ! installPresetData (factoryPreset, size);
+    const auto code = loadInstalledPresets();
 
-    return loadInstalledPresets();
+    return code == file::ReadResult::noError && installFailed ? file::ReadResult::failedToImportPresetData
+                                                                : code;
 }
 
 int PresetFileManager::initialiseWithFactoryPreset()

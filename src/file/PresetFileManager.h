@@ -26,13 +26,16 @@ public:
         preferences folder. */
     PresetFileManager();
 
-    /** Works in the given folder instead; it is created when missing.
+    /** Works in the given folder instead; it is created by the first
+        installation when missing.
 
         An index that cannot be read (damaged, not XML, not the index's root
         element, or larger than maximumIndexSize) gives an empty list; the
         file is first renamed to "PresetFileInformation-damaged.xml" (or a
         numbered variant) so that the next save does not destroy what could
-        still be recovered from it.
+        still be recovered from it. When it cannot be renamed, it stays where
+        it is: loadInstalledPresets() reports it and nothing is installed,
+        since installing would overwrite it.
     */
     explicit PresetFileManager (const juce::File& presetFolderToUse);
 
@@ -50,7 +53,8 @@ public:
 
     /** Empties the data centre's preset library and reads every listed preset
         file into it in index order. The first non-zero read code ends the
-        loading and is returned; the presets read before it stay. Either way
+        loading and is returned; the presets read before it stay. A damaged
+        index that could not be kept aside gives code 7 (failed to read XML). Either way
         the preset observers are told, and the current program's observers
         when a library program is current (its preset match may have changed).
     */
@@ -58,7 +62,9 @@ public:
 
     /** The start-up steps: when no preset is listed, installs the given
         factory bundle (skipped when there is none); then loads the installed
-        presets and returns loadInstalledPresets()'s code. */
+        presets and returns loadInstalledPresets()'s code, or code 16 (failed
+        to import preset data) when that is 0 but the bundle could not be
+        installed. */
     int initialiseAtStartup (const void* factoryPreset, size_t size);
 
     /** The start-up steps with the factory bundle the program carries. */
@@ -83,8 +89,8 @@ public:
     static constexpr juce::int64 maximumIndexSize = 4 * 1024 * 1024;
 
 private:
-    std::unique_ptr<juce::XmlElement> loadIndex() const;
-    void keepDamagedIndex() const;
+    std::unique_ptr<juce::XmlElement> loadIndex();
+    bool keepDamagedIndex() const;
     bool saveIndex (const juce::XmlElement& document) const;
 
     juce::XmlElement* findEntry (const juce::String& dataID) const;
@@ -101,6 +107,7 @@ private:
 
     juce::File presetFolder;
     std::unique_ptr<juce::XmlElement> index;
+    bool damagedIndexInPlace = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetFileManager)
 };

@@ -4,14 +4,16 @@
 
 #include <memory>
 
+struct libdeflate_compressor;
+
 namespace file
 {
 /** Compresses blocks of bytes one after another into independent raw deflate
-    streams (no zlib or gzip wrapper), reusing one set of compression tables.
+    streams (no zlib or gzip wrapper), as zip entries hold them.
 
-    Setting zlib up for every small block costs far more than compressing it,
-    so one deflater serves all the entries of an archive; each block is still a
-    complete stream of its own.
+    Each block is compressed whole in one call, with no stream to set up, so
+    the many small entries of a library cost little more than their bytes.
+    One deflater is used by one thread at a time.
 */
 class RawDeflater final
 {
@@ -20,19 +22,22 @@ public:
     ~RawDeflater();
 
     /** Appends the raw deflate stream of the numBytes at data, compressed at
-        level (clamped to 1 to 9), to target. Returns false when zlib fails or
-        the block is too large for it.
+        level (clamped to 1 to 9), to target. Returns false when the
+        compressor cannot be made or the target cannot take the stream.
     */
     bool compress (const void* data, size_t numBytes, int level, juce::MemoryOutputStream& target);
 
 private:
-    bool prepare (int level);
+    struct CompressorDeleter
+    {
+        void operator() (libdeflate_compressor* compressor) const noexcept;
+    };
 
-    struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+    int compressorLevel = 0;
+    juce::HeapBlock<char> output;
+    size_t outputSize = 0;
 
-    // No leak detector: RawDeflaterPool keeps deflaters until the process
-    // ends, after the detector's own count has gone.
-    JUCE_DECLARE_NON_COPYABLE (RawDeflater)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RawDeflater)
 };
 } // namespace file

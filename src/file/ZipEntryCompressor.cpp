@@ -1,7 +1,6 @@
 #include "file/ZipEntryCompressor.h"
 
 #include "file/RawDeflater.h"
-#include "file/RawDeflaterPool.h"
 #include "file/ZipCrc32.h"
 #include "file/ZipLayout.h"
 
@@ -62,10 +61,10 @@ bool ZipEntryCompressor::compressAll (std::vector<juce::MemoryBlock>& results)
 
 bool ZipEntryCompressor::hasWorkForTwoThreads() const
 {
-    // Work is counted in bytes to deflate. Setting up a stream and building
-    // its code trees costs zlib about as much as a few hundred bytes, which
-    // dominates the small entries of a library. Below the minimum a second
-    // thread costs more than it saves.
+    // Work is counted in bytes to deflate. Each entry costs about as much
+    // again as a few hundred bytes (its checksum, its code trees, its
+    // buffer), which dominates the small entries of a library. Below the
+    // minimum a second thread costs more than it saves.
     constexpr size_t workPerEntry = 256;
     constexpr size_t minWorkForTwoThreads = 64 * 1024;
 
@@ -90,7 +89,7 @@ bool ZipEntryCompressor::makeDeferredData()
         }
         catch (const std::bad_alloc&)
         {
-            return false; // the archive is refused, as when zlib runs out of memory
+            return false; // the archive is refused, as when the compressor runs out of memory
         }
 
         entry.makeData = nullptr;
@@ -106,7 +105,7 @@ bool ZipEntryCompressor::compressTakenEntries (std::atomic<size_t>& nextTaken,
                                                std::vector<juce::MemoryBlock>& results,
                                                juce::WaitableEvent* deferredDataMade)
 {
-    RawDeflaterPool::Lease deflater (RawDeflaterPool::getShared());
+    RawDeflater deflater;
     bool allDone = true;
 
     for (auto taken = nextTaken++; taken < order.size(); taken = nextTaken++)
@@ -119,7 +118,7 @@ bool ZipEntryCompressor::compressTakenEntries (std::atomic<size_t>& nextTaken,
 
         const auto i = order[taken];
         juce::MemoryOutputStream buffer (results[i], false);
-        allDone = compressEntry (entries[i], deflater.get(), buffer) && allDone;
+        allDone = compressEntry (entries[i], deflater, buffer) && allDone;
     }
 
     return allDone;

@@ -235,6 +235,26 @@ TEST_F (PreferencesDataTest, SaveReplacesTheFileInTheFrameworksLayoutAndReadsBac
     EXPECT_EQ (reloaded.getString ("Name"), juce::CharPointer_UTF8 ("Tolm \xe6\x97\xa5"));
 }
 
+// Saved by the program's one atomic writer, as every other file is.
+TEST_F (PreferencesDataTest, SaveReplacesTheFileALinkPointsToAndClearsLeftoversOfKilledSaves)
+{
+    const auto real = folder.getChildFile ("Real.xml");
+    ASSERT_TRUE (real.replaceWithText ("<PreferencesData/>"));
+    ASSERT_TRUE (real.createSymbolicLink (file, true));
+    const auto leftover = folder.getChildFile (".tolmvesk-save-00000000000000dd.tmp");
+    ASSERT_TRUE (leftover.replaceWithText ("what a killed save left"));
+
+    {
+        PreferencesData preferences (file);
+        preferences.setInt ("Number", 7);
+        ASSERT_TRUE (preferences.save());
+    }
+
+    EXPECT_TRUE (file.isSymbolicLink());
+    EXPECT_EQ (PreferencesData (real).getInt ("Number", 0), 7);
+    EXPECT_FALSE (leftover.exists());
+}
+
 TEST_F (PreferencesDataTest, TheDestructorSaves)
 {
     PreferencesData (file).setInt ("Number", 42);

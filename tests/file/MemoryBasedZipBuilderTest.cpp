@@ -151,17 +151,25 @@ TEST (MemoryBasedZipBuilder, WritesAnArchiveWithoutEntriesAsTheEndRecordAlone)
     EXPECT_TRUE (test::sameBytes (archive, juce::MemoryBlock (expected, sizeof (expected))));
 }
 
-TEST (MemoryBasedZipBuilder, DeflatesAnEmptyEntryToAnEmptyFinalBlock)
+TEST (MemoryBasedZipBuilder, DeflatesAnEmptyEntryToAFinalBlockThatInflatesToNothing)
 {
     const auto archive = test::buildArchive ({{"empty", {}, 5}});
 
     expectFields (archive, {
                                {"method", 8, 2, 8},
                                {"crc", 14, 4, 0},
-                               {"compressed size", 18, 4, 2},
                                {"uncompressed size", 22, 4, 0},
-                               {"deflate end block", 35, 2, 0x0003},
                            });
+
+    const auto compressedSize = test::fieldAt (archive, 18, 4);
+    ASSERT_GT (compressedSize, 0u);
+    ASSERT_EQ (archive.getSize(), 30 + 5 + compressedSize + 46 + 5 + 22);
+
+    // Read back by an inflater that refuses a stream without its final block.
+    auto reader = test::openArchive (archive);
+    ASSERT_TRUE (reader->uncompressAll().wasOk());
+    EXPECT_TRUE (reader->hasEntry ("empty"));
+    EXPECT_EQ (reader->getEntryData ("empty").getSize(), 0u);
 }
 
 TEST (MemoryBasedZipBuilder, StoresUnderTheStoredPathWhenOneIsGiven)
@@ -230,18 +238,6 @@ TEST (MemoryBasedZipBuilder, RefusesWhatTheSixteenBitFieldsCannotHold)
 
 namespace
 {
-juce::MemoryBlock deflateWithJuce (const juce::MemoryBlock& data, int level)
-{
-    juce::MemoryOutputStream compressed;
-    {
-        juce::GZIPCompressorOutputStream deflater (compressed, level,
-                                                   juce::GZIPCompressorOutputStream::windowBitsRaw);
-        deflater.write (data.getData(), data.getSize());
-        deflater.flush();
-    }
-    return compressed.getMemoryBlock();
-}
-
 /** Text with repeats, so that the deflater finds matches, and a little noise. */
 juce::MemoryBlock compressibleBlock (int index)
 {
@@ -259,8 +255,10 @@ juce::MemoryBlock compressibleBlock (int index)
 } // namespace
 
 // Enough data for the two compressing threads, with levels changing from
-// entry to entry so that every thread switches its deflater's level.
-TEST (MemoryBasedZipBuilder, LargeArchivesHoldTheSameDeflateStreamsAsASingleStreamPerEntry)
+// entry to entry so that every thread switches its deflater's level. Each
+// entry's data is a deflate stream of its own, which another inflater (the
+// framework's) reads back.
+TEST (MemoryBasedZipBuilder, LargeArchivesHoldOneDeflateStreamPerEntryInTheirOrder)
 {
     constexpr int numEntries = 240;
     const int levels[] = {5, 0, 9, 5, 1};
@@ -272,8 +270,8 @@ TEST (MemoryBasedZipBuilder, LargeArchivesHoldTheSameDeflateStreamsAsASingleStre
     const auto archive = test::buildArchive (entries);
     size_t header = 0;
 
-    // The deflaters are kept from archive to archive, at whatever level the
-    // last entry left them: a second archive must not differ.
+    // Whichever thread compresses an entry, at whatever level its deflater
+    // stood before: a second archive must not differ.
     EXPECT_TRUE (test::sameBytes (test::buildArchive (entries), archive));
 
     for (const auto& entry : entries)
@@ -284,10 +282,10 @@ TEST (MemoryBasedZipBuilder, LargeArchivesHoldTheSameDeflateStreamsAsASingleStre
         const auto dataStart = header + 30 + nameLength;
         ASSERT_LE (dataStart + compressed, archive.getSize());
 
-        const juce::MemoryBlock stored (static_cast<const char*> (archive.getData()) + dataStart, compressed);
-        const auto expected = entry.compressionLevel > 0 ? deflateWithJuce (entry.data, entry.compressionLevel)
-                                                         : entry.data;
-        EXPECT_TRUE (test::sameBytes (stored, expected)) << entry.name;
+        EXPECT_EQ (test::fieldAt (archive, header + 8, 2), entry.compressionLevel > 0 ? 8u : 0u) << entry.name;
+        const auto stored = entry.compressionLevel > 0 ? inflateRaw (archive, dataStart, compressed)
+                                                       : juce::MemoryBlock (static_cast<const char*> (archive.getData()) + dataStart, compressed);
+        EXPECT_TRUE (test::sameBytes (stored, entry.data)) << entry.name;
         header = dataStart + compressed;
     }
 

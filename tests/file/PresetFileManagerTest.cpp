@@ -7,6 +7,7 @@
 #include "file/PresetFileWriter.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,46 @@ TEST_F (PresetFileManagerTest, ADamagedIndexStartsEmptyAndIsKeptAside)
         EXPECT_TRUE (manager.installPresetFile (writePresetFile ("TV-A", 1)));
         EXPECT_EQ (PresetFileManager (presetFolder).getNumInstalledPresets(), 1) << damaged;
     }
+}
+
+TEST_F (PresetFileManagerTest, ADamagedIndexThatCannotBeKeptAsideIsReportedAndNeverOverwritten)
+{
+    ASSERT_TRUE (presetFolder.createDirectory());
+    const auto indexFile = presetFolder.getChildFile (PresetFileManager::indexFileName);
+    ASSERT_TRUE (indexFile.replaceWithText ("garbage"));
+    const auto source = writePresetFile ("TV-A", 1);
+
+    // A folder the user may read but not change: the index cannot be renamed.
+    ASSERT_TRUE (presetFolder.setReadOnly (true, false));
+    const auto reported = test::runUnprivileged (
+        [&]
+        {
+            PresetFileManager manager (presetFolder);
+            return manager.loadInstalledPresets() == file::ReadResult::failedToParseXmlDocument &&
+                   ! manager.installPresetFile (source);
+        });
+    presetFolder.setReadOnly (false, false);
+
+    if (! reported.has_value())
+        GTEST_SKIP() << "no user without privileges to run the check as";
+
+    EXPECT_TRUE (*reported);
+    EXPECT_EQ (indexFile.loadFileAsString(), "garbage");
+    EXPECT_EQ (presetFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (PresetFileManagerTest, AFactoryBundleThatCannotBeInstalledIsReportedAtStartup)
+{
+    // The preset folder cannot be created inside a file.
+    const auto blocker = root.getChildFile ("Blocker");
+    ASSERT_TRUE (blocker.replaceWithText ("a file, not a folder"));
+    const auto bytes = presetBytes ("TV-A", 1);
+
+    PresetFileManager manager (blocker.getChildFile ("Preset Data"));
+
+    EXPECT_EQ (manager.initialiseAtStartup (bytes.getData(), bytes.getSize()),
+               file::ReadResult::failedToImportPresetData);
+    EXPECT_EQ (presets().getNumPresets(), 0);
 }
 
 TEST_F (PresetFileManagerTest, DataIDsBecomeFileNamesThatStayInsideThePresetFolder)
