@@ -58,7 +58,8 @@ int monthIndex (const juce::String& name)
     January, as the first of the service's clients read it. */
 std::optional<ClockTime> parseClassicForm (const juce::String& date)
 {
-    const auto words = juce::StringArray::fromTokens (date, false);
+    auto words = juce::StringArray::fromTokens (date, false);
+    words.removeEmptyStrings();
 
     if (words.size() < 6)
         return std::nullopt;

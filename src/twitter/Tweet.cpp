@@ -4,19 +4,23 @@ namespace twitter
 {
 namespace
 {
-bool isXmlCharacter (juce::juce_wchar c) noexcept
+/** Characters element text carries as they are (carriage return is not one:
+    XML readers turn it into a line feed). */
+bool isCarried (juce::juce_wchar c) noexcept
 {
-    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+    return c == '\t' || c == '\n' || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
            || (c >= 0x10000 && c <= 0x10ffff);
 }
 
-/** The text with every character XML 1.0 cannot carry replaced by U+FFFD. */
+/** The text as an XML reader will read it back: every character XML 1.0
+    cannot carry replaced by U+FFFD, and each CR LF or lone CR written as the
+    line feed a reader would make of it anyway. */
 juce::String toXmlCharacters (const juce::String& text)
 {
     bool allCarried = true;
 
     for (auto p = text.getCharPointer(); ! p.isEmpty() && allCarried;)
-        allCarried = isXmlCharacter (p.getAndAdvance());
+        allCarried = isCarried (p.getAndAdvance());
 
     if (allCarried)
         return text;
@@ -26,8 +30,17 @@ juce::String toXmlCharacters (const juce::String& text)
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
-        const auto c = p.getAndAdvance();
-        result += juce::String::charToString (isXmlCharacter (c) ? c : static_cast<juce::juce_wchar> (0xfffd));
+        auto c = p.getAndAdvance();
+
+        if (c == '\r')
+        {
+            if (*p == '\n')
+                p.getAndAdvance();
+
+            c = '\n';
+        }
+
+        result += juce::String::charToString (isCarried (c) ? c : static_cast<juce::juce_wchar> (0xfffd));
     }
 
     return result;

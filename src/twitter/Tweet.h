@@ -53,7 +53,9 @@ public:
 
         XML 1.0 cannot carry the control characters other than tab, line feed
         and carriage return: each of them is written as U+FFFD, so that any XML
-        reader accepts the log. Everything else is written as it is.
+        reader accepts the log. XML readers turn a carriage return in text into
+        a line feed, so a CR LF or a lone CR is written as one line feed.
+        Everything else is written and read back as it is.
     */
     std::unique_ptr<juce::XmlElement> toXml() const;
 

@@ -61,7 +61,7 @@ bool TwitterJson::isSafeToParse (const juce::String& text)
             while (isDigit (*end))
                 ++end;
 
-            if (! fitsInt64 (juce::String (c) + juce::String (p, end)))
+            if (! fitsInt64 (juce::String::charToString (c) + juce::String (p, end)))
                 return false;
 
             p = end;
