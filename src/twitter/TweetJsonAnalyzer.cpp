@@ -14,7 +14,7 @@ TweetJsonAnalyzer::TweetJsonAnalyzer (const juce::var& tweetObject)
 
 bool TweetJsonAnalyzer::analyze (const juce::var& tweetObject)
 {
-    if (! tweetObject.isObject() || ! tweetObject.hasProperty ("id_str"))
+    if (! TwitterJson::isObject (tweetObject) || ! tweetObject.hasProperty ("id_str"))
         return false;
 
     tweet.setId (TwitterJson::getText (tweetObject, "id_str"));
@@ -24,7 +24,7 @@ bool TweetJsonAnalyzer::analyze (const juce::var& tweetObject)
 
     const auto user = tweetObject["user"];
 
-    if (! user.isObject())
+    if (! TwitterJson::isObject (user))
         return false;
 
     tweet.setFromUser ({TwitterJson::getText (user, "id_str"),
@@ -34,7 +34,7 @@ bool TweetJsonAnalyzer::analyze (const juce::var& tweetObject)
 
     const auto entities = tweetObject["entities"];
 
-    if (! entities.isObject())
+    if (! TwitterJson::isObject (entities))
         return false;
 
     const auto* urls = entities["urls"].getArray();

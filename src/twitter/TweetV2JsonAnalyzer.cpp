@@ -36,7 +36,7 @@ juce::var TweetV2JsonAnalyzer::findUser (const juce::var& users, const juce::Str
 {
     if (const auto* list = users.getArray(); list != nullptr && userId.isNotEmpty())
         for (const auto& user : *list)
-            if (user.isObject() && TwitterJson::getText (user, "id") == userId)
+            if (TwitterJson::isObject (user) && TwitterJson::getText (user, "id") == userId)
                 return user;
 
     return {};
@@ -44,7 +44,7 @@ juce::var TweetV2JsonAnalyzer::findUser (const juce::var& users, const juce::Str
 
 bool TweetV2JsonAnalyzer::analyze (const juce::var& tweetObject, const juce::var& users)
 {
-    if (! tweetObject.isObject() || ! tweetObject.hasProperty ("id"))
+    if (! TwitterJson::isObject (tweetObject) || ! tweetObject.hasProperty ("id"))
         return false;
 
     tweet.setId (TwitterJson::getText (tweetObject, "id"));
@@ -67,7 +67,7 @@ bool TweetV2JsonAnalyzer::analyze (const juce::var& tweetObject, const juce::var
 
 bool TweetV2JsonAnalyzer::readEntities (const juce::var& entities)
 {
-    if (! entities.isObject())
+    if (! TwitterJson::isObject (entities))
         return false;
 
     const juce::Array<juce::var>* urls = nullptr;

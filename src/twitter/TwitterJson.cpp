@@ -82,7 +82,7 @@ juce::var TwitterJson::parse (const juce::String& text)
 
 juce::String TwitterJson::getText (const juce::var& object, const juce::Identifier& name)
 {
-    if (! object.isObject())
+    if (! isObject (object))
         return {};
 
     const auto value = object.getProperty (name, {});
@@ -93,10 +93,15 @@ juce::String TwitterJson::getText (const juce::var& object, const juce::Identifi
     return {};
 }
 
+bool TwitterJson::isObject (const juce::var& value) noexcept
+{
+    return value.getDynamicObject() != nullptr;
+}
+
 bool TwitterJson::holdsOnlyObjects (const juce::Array<juce::var>& array)
 {
     for (const auto& element : array)
-        if (! element.isObject())
+        if (! isObject (element))
             return false;
 
     return true;

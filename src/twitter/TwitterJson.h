@@ -29,6 +29,10 @@ public:
         framework writes it, anything else (absent, null, array, object) empty. */
     static juce::String getText (const juce::var& object, const juce::Identifier& name);
 
+    /** True for a JSON object. (The framework's var::isObject() is also true
+        for an array.) */
+    static bool isObject (const juce::var& value) noexcept;
+
     /** True when every element of the array is an object. */
     static bool holdsOnlyObjects (const juce::Array<juce::var>& array);
 

@@ -9,7 +9,7 @@ TwitterReplyAnalyzer::TwitterReplyAnalyzer (const juce::String& replyText)
 {
     const auto reply = TwitterJson::parse (replyText);
 
-    if (! reply.isObject())
+    if (! TwitterJson::isObject (reply))
         return;
 
     if (! reply.hasProperty ("errors"))
@@ -35,7 +35,7 @@ void TwitterReplyAnalyzer::readErrors (const juce::var& errors)
     {
         for (const auto& element : *elements)
         {
-            if (! element.isObject())
+            if (! TwitterJson::isObject (element))
                 break;
 
             if (const auto code = TwitterJson::getText (element, "code"); code.isNotEmpty())

@@ -1,6 +1,7 @@
 #include "twitter/TwitterSearchResultAnalyzer.h"
 
 #include "twitter/TweetJsonAnalyzer.h"
+#include "twitter/TwitterJson.h"
 
 namespace twitter
 {
@@ -13,7 +14,7 @@ bool TwitterSearchResultAnalyzer::analyze()
     success = false;
     tweets.clear();
 
-    const auto* statuses = reply.isObject() ? reply["statuses"].getArray() : nullptr;
+    const auto* statuses = TwitterJson::isObject (reply) ? reply["statuses"].getArray() : nullptr;
 
     if (statuses == nullptr)
         return false;

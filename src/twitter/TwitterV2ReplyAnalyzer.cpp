@@ -19,7 +19,7 @@ TwitterV2ReplyAnalyzer::TwitterV2ReplyAnalyzer (const juce::String& replyText)
 {
     const auto reply = TwitterJson::parse (replyText);
 
-    if (! reply.isObject())
+    if (! TwitterJson::isObject (reply))
         return;
 
     if (isProblemDocument (reply))
@@ -52,7 +52,7 @@ void TwitterV2ReplyAnalyzer::readErrors (const juce::var& errors)
     {
         for (const auto& element : *elements)
         {
-            if (! element.isObject())
+            if (! TwitterJson::isObject (element))
                 break;
 
             errorCode = getErrorCodeOf (element);
@@ -63,7 +63,7 @@ void TwitterV2ReplyAnalyzer::readErrors (const juce::var& errors)
 
 bool TwitterV2ReplyAnalyzer::isProblemDocument (const juce::var& reply)
 {
-    return reply.isObject() && ! reply.hasProperty ("data") && ! reply.hasProperty ("errors")
+    return TwitterJson::isObject (reply) && ! reply.hasProperty ("data") && ! reply.hasProperty ("errors")
            && reply.hasProperty ("title") && (reply.hasProperty ("type") || reply.hasProperty ("status"));
 }
 

@@ -16,7 +16,7 @@ bool TwitterV2SearchResultAnalyzer::analyze()
     tweets.clear();
     nextToken.clear();
 
-    if (! reply.isObject())
+    if (! TwitterJson::isObject (reply))
         return false;
 
     std::vector<Tweet> read;

@@ -66,4 +66,12 @@ TEST (TwitterJson, GetTextReadsScalarsOnly)
     EXPECT_EQ (TwitterJson::getText (object, "absent"), "");
     EXPECT_EQ (TwitterJson::getText (juce::var ("not an object"), "s"), "");
 }
+
+TEST (TwitterJson, AnArrayIsNoObject)
+{
+    EXPECT_TRUE (TwitterJson::isObject (TwitterJson::parse ("{}")));
+    EXPECT_FALSE (TwitterJson::isObject (TwitterJson::parse ("[{}]")));
+    EXPECT_FALSE (TwitterJson::isObject (TwitterJson::parse ("[]")));
+    EXPECT_FALSE (TwitterJson::isObject (juce::var ("{}")));
+}
 } // namespace
