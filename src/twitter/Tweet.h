@@ -24,6 +24,8 @@ public:
 
     Tweet (const Tweet&) = default;
     Tweet& operator= (const Tweet&) = default;
+    Tweet (Tweet&&) noexcept = default;
+    Tweet& operator= (Tweet&&) noexcept = default;
 
     const juce::String& getText() const noexcept { return text; }
     const juce::String& getId() const noexcept { return id; }

@@ -20,6 +20,8 @@ public:
 
     TwitterUser (const TwitterUser&) = default;
     TwitterUser& operator= (const TwitterUser&) = default;
+    TwitterUser (TwitterUser&&) noexcept = default;
+    TwitterUser& operator= (TwitterUser&&) noexcept = default;
 
     const juce::String& getUserId() const noexcept { return userId; }
     const juce::String& getName() const noexcept { return name; }
