@@ -15,9 +15,9 @@ struct ClockTime
 
     bool isInRange() const noexcept
     {
-        return year >= 1 && year <= 9999 && month >= 0 && month <= 11 && day >= 1 && day <= 31 && hours >= 0
-               && hours <= 23 && minutes >= 0 && minutes <= 59 && seconds >= 0 && seconds <= 60
-               && offsetMinutes > -24 * 60 && offsetMinutes < 24 * 60;
+        return year >= 1 && year <= 9999 && month >= 0 && month <= 11 && day >= 1 && day <= 31 &&
+               hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59 && seconds >= 0 && seconds <= 60 &&
+               offsetMinutes > -24 * 60 && offsetMinutes < 24 * 60;
     }
 
     juce::Time toTime() const
@@ -44,8 +44,8 @@ std::optional<int> parseOffset (const juce::String& zone)
 
 int monthIndex (const juce::String& name)
 {
-    static const char* const names[] = {
-        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
     for (int index = 0; index < 12; ++index)
         if (name.equalsIgnoreCase (names[index]))
@@ -84,7 +84,8 @@ std::optional<ClockTime> parseClassicForm (const juce::String& date)
 
 bool hasDigitsAt (const juce::String& text, int start, int count)
 {
-    return text.length() >= start + count && text.substring (start, start + count).containsOnly ("0123456789");
+    return text.length() >= start + count &&
+           text.substring (start, start + count).containsOnly ("0123456789");
 }
 
 /** "2008-08-27T13:08:45.000Z", fraction and offset optional. */
@@ -92,9 +93,9 @@ std::optional<ClockTime> parseIsoForm (const juce::String& date)
 {
     const auto text = date.trim();
 
-    if (! (hasDigitsAt (text, 0, 4) && text[4] == '-' && hasDigitsAt (text, 5, 2) && text[7] == '-'
-           && hasDigitsAt (text, 8, 2) && (text[10] == 'T' || text[10] == 't') && hasDigitsAt (text, 11, 2)
-           && text[13] == ':' && hasDigitsAt (text, 14, 2) && text[16] == ':' && hasDigitsAt (text, 17, 2)))
+    if (! (hasDigitsAt (text, 0, 4) && text[4] == '-' && hasDigitsAt (text, 5, 2) && text[7] == '-' &&
+           hasDigitsAt (text, 8, 2) && (text[10] == 'T' || text[10] == 't') && hasDigitsAt (text, 11, 2) &&
+           text[13] == ':' && hasDigitsAt (text, 14, 2) && text[16] == ':' && hasDigitsAt (text, 17, 2)))
         return std::nullopt;
 
     ClockTime time;

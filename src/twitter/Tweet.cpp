@@ -8,8 +8,8 @@ namespace
     XML readers turn it into a line feed). */
 bool isCarried (juce::juce_wchar c) noexcept
 {
-    return c == '\t' || c == '\n' || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
-           || (c >= 0x10000 && c <= 0x10ffff);
+    return c == '\t' || c == '\n' || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) ||
+           (c >= 0x10000 && c <= 0x10ffff);
 }
 
 /** The text as an XML reader will read it back: every character XML 1.0
@@ -85,10 +85,8 @@ TwitterUser readUser (const juce::XmlElement& parent, const juce::String& name)
     if (element == nullptr)
         return {};
 
-    return {childText (*element, "user_id"),
-            childText (*element, "name"),
-            childText (*element, "screen_name"),
-            childText (*element, "profile_image_url")};
+    return {childText (*element, "user_id"), childText (*element, "name"),
+            childText (*element, "screen_name"), childText (*element, "profile_image_url")};
 }
 
 juce::StringArray readList (const juce::XmlElement& parent, const juce::String& name)
@@ -153,8 +151,8 @@ bool Tweet::fromXml (const juce::XmlElement& element)
 
 bool Tweet::operator== (const Tweet& other) const noexcept
 {
-    return text == other.text && id == other.id && source == other.source && date == other.date
-           && fromUser == other.fromUser && toUser == other.toUser && hashtags == other.hashtags
-           && urls == other.urls && shortUrls == other.shortUrls;
+    return text == other.text && id == other.id && source == other.source && date == other.date &&
+           fromUser == other.fromUser && toUser == other.toUser && hashtags == other.hashtags &&
+           urls == other.urls && shortUrls == other.shortUrls;
 }
 } // namespace twitter

@@ -71,7 +71,7 @@ public:
     bool operator!= (const Tweet& other) const noexcept { return ! operator== (other); }
 
     /** Compares the ids as text, ordinal and case-sensitive. */
-    bool operator< (const Tweet& other) const noexcept { return id.compare (other.id) < 0; }
+    bool operator<(const Tweet& other) const noexcept { return id.compare (other.id) < 0; }
 
 private:
     juce::String text, id, source, date;

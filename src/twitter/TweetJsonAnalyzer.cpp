@@ -27,8 +27,7 @@ bool TweetJsonAnalyzer::analyze (const juce::var& tweetObject)
     if (! TwitterJson::isObject (user))
         return false;
 
-    tweet.setFromUser ({TwitterJson::getText (user, "id_str"),
-                        TwitterJson::getText (user, "name"),
+    tweet.setFromUser ({TwitterJson::getText (user, "id_str"), TwitterJson::getText (user, "name"),
                         TwitterJson::getText (user, "screen_name"),
                         TwitterJson::getText (user, "profile_image_url")});
 

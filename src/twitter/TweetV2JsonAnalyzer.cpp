@@ -54,8 +54,7 @@ bool TweetV2JsonAnalyzer::analyze (const juce::var& tweetObject, const juce::var
 
     const auto authorId = TwitterJson::getText (tweetObject, "author_id");
     const auto author = findUser (users, authorId);
-    tweet.setFromUser ({authorId,
-                        TwitterJson::getText (author, "name"),
+    tweet.setFromUser ({authorId, TwitterJson::getText (author, "name"),
                         TwitterJson::getText (author, "username"),
                         TwitterJson::getText (author, "profile_image_url")});
 

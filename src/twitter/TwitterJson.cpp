@@ -15,8 +15,8 @@ bool fitsInt64 (const juce::String& digits)
     static const juce::String largest ("9223372036854775807");
     const auto significant = digits.trimCharactersAtStart ("0");
 
-    return significant.length() < largest.length()
-           || (significant.length() == largest.length() && significant.compare (largest) <= 0);
+    return significant.length() < largest.length() ||
+           (significant.length() == largest.length() && significant.compare (largest) <= 0);
 }
 } // namespace
 

@@ -5,7 +5,8 @@
 
 namespace twitter
 {
-TwitterSearchResultAnalyzer::TwitterSearchResultAnalyzer (const juce::var& replyToRead) : reply (replyToRead)
+TwitterSearchResultAnalyzer::TwitterSearchResultAnalyzer (const juce::var& replyToRead)
+    : reply (replyToRead)
 {
 }
 

@@ -2,11 +2,12 @@
 
 namespace twitter
 {
-TwitterUser::TwitterUser (const juce::String& userIdToUse,
-                          const juce::String& nameToUse,
-                          const juce::String& screenNameToUse,
-                          const juce::String& profileImageUrlToUse)
-    : userId (userIdToUse), name (nameToUse), screenName (screenNameToUse), profileImageUrl (profileImageUrlToUse)
+TwitterUser::TwitterUser (const juce::String& userIdToUse, const juce::String& nameToUse,
+                          const juce::String& screenNameToUse, const juce::String& profileImageUrlToUse)
+    : userId (userIdToUse)
+    , name (nameToUse)
+    , screenName (screenNameToUse)
+    , profileImageUrl (profileImageUrlToUse)
 {
 }
 
@@ -17,7 +18,7 @@ bool TwitterUser::isEmpty() const noexcept
 
 bool TwitterUser::operator== (const TwitterUser& other) const noexcept
 {
-    return userId == other.userId && name == other.name && screenName == other.screenName
-           && profileImageUrl == other.profileImageUrl;
+    return userId == other.userId && name == other.name && screenName == other.screenName &&
+           profileImageUrl == other.profileImageUrl;
 }
 } // namespace twitter

@@ -12,9 +12,7 @@ class TwitterUser
 {
 public:
     TwitterUser() = default;
-    TwitterUser (const juce::String& userId,
-                 const juce::String& name,
-                 const juce::String& screenName,
+    TwitterUser (const juce::String& userId, const juce::String& name, const juce::String& screenName,
                  const juce::String& profileImageUrl);
     virtual ~TwitterUser() = default;
 

@@ -63,8 +63,8 @@ void TwitterV2ReplyAnalyzer::readErrors (const juce::var& errors)
 
 bool TwitterV2ReplyAnalyzer::isProblemDocument (const juce::var& reply)
 {
-    return TwitterJson::isObject (reply) && ! reply.hasProperty ("data") && ! reply.hasProperty ("errors")
-           && reply.hasProperty ("title") && (reply.hasProperty ("type") || reply.hasProperty ("status"));
+    return TwitterJson::isObject (reply) && ! reply.hasProperty ("data") && ! reply.hasProperty ("errors") &&
+           reply.hasProperty ("title") && (reply.hasProperty ("type") || reply.hasProperty ("status"));
 }
 
 int TwitterV2ReplyAnalyzer::getErrorCodeOf (const juce::var& error)

@@ -72,7 +72,8 @@ inline juce::String describeTweetFault (const twitter::Tweet& tweet, const juce:
 inline juce::String describeTweetsFault (const std::vector<twitter::Tweet>& tweets, const juce::String& where)
 {
     for (size_t i = 0; i < tweets.size(); ++i)
-        if (auto fault = describeTweetFault (tweets[i], where + " tweet " + juce::String ((int)i)); fault.isNotEmpty())
+        if (auto fault = describeTweetFault (tweets[i], where + " tweet " + juce::String ((int)i));
+            fault.isNotEmpty())
             return fault;
 
     return {};
@@ -88,8 +89,8 @@ juce::String describeReplyFault (const juce::String& text, const juce::String& w
 
     const ReplyAnalyzer again (text);
 
-    if (again.isSuccess() != analyzer.isSuccess() || again.getErrorCode() != analyzer.getErrorCode()
-        || again.getErrorMessage() != analyzer.getErrorMessage())
+    if (again.isSuccess() != analyzer.isSuccess() || again.getErrorCode() != analyzer.getErrorCode() ||
+        again.getErrorMessage() != analyzer.getErrorMessage())
         return where + ": two analyses of one reply differ";
 
     return {};
@@ -97,7 +98,8 @@ juce::String describeReplyFault (const juce::String& text, const juce::String& w
 
 /** A search analysis either fails with no tweets or gives one per element. */
 template <typename SearchAnalyzer>
-juce::String describeSearchFault (const juce::var& reply, const juce::var& elements, const juce::String& where)
+juce::String describeSearchFault (const juce::var& reply, const juce::var& elements,
+                                  const juce::String& where)
 {
     SearchAnalyzer analyzer (reply);
     const auto success = analyzer.analyze();
@@ -109,13 +111,14 @@ juce::String describeSearchFault (const juce::var& reply, const juce::var& eleme
     const auto expected = array != nullptr ? static_cast<size_t> (array->size()) : size_t (0);
 
     if (analyzer.getTweets().size() != expected)
-        return where + ": " + juce::String ((int)analyzer.getTweets().size()) + " tweets of "
-               + juce::String ((int)expected);
+        return where + ": " + juce::String ((int)analyzer.getTweets().size()) + " tweets of " +
+               juce::String ((int)expected);
 
     return describeTweetsFault (analyzer.getTweets(), where);
 }
 
-inline juce::String describeSingleTweetFault (bool success, const twitter::Tweet& tweet, const juce::String& where)
+inline juce::String describeSingleTweetFault (bool success, const twitter::Tweet& tweet,
+                                              const juce::String& where)
 {
     if (! success)
         return tweet == twitter::Tweet() ? juce::String() : where + ": a rejected tweet is not empty";
@@ -133,7 +136,8 @@ inline juce::String checkTwitterV1Reply (const void* data, size_t size)
 
     const auto reply = twitter::TwitterJson::parse (text);
 
-    if (auto fault = describeSearchFault<twitter::TwitterSearchResultAnalyzer> (reply, reply["statuses"], "search");
+    if (auto fault =
+            describeSearchFault<twitter::TwitterSearchResultAnalyzer> (reply, reply["statuses"], "search");
         fault.isNotEmpty())
         return fault;
 
@@ -151,7 +155,8 @@ inline juce::String checkTwitterV2Reply (const void* data, size_t size)
 
     const auto reply = twitter::TwitterJson::parse (text);
 
-    if (auto fault = describeSearchFault<twitter::TwitterV2SearchResultAnalyzer> (reply, reply["data"], "search");
+    if (auto fault =
+            describeSearchFault<twitter::TwitterV2SearchResultAnalyzer> (reply, reply["data"], "search");
         fault.isNotEmpty())
         return fault;
 

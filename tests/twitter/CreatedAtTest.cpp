@@ -22,8 +22,8 @@ TEST_P (ParseCreatedAt, GivesTheTimeWritten)
 {
     const auto& date = GetParam();
     const auto expected = date.year == 0 ? juce::Time (1980, 0, 1, 0, 0, 0, 0, true)
-                                         : juce::Time (date.year, date.month, date.day, date.hours, date.minutes,
-                                                       date.seconds, date.milliseconds, false);
+                                         : juce::Time (date.year, date.month, date.day, date.hours,
+                                                       date.minutes, date.seconds, date.milliseconds, false);
 
     EXPECT_EQ (twitter::parseCreatedAt (date.text).toMilliseconds(), expected.toMilliseconds())
         << twitter::parseCreatedAt (date.text).toISO8601 (true);
@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P (
         DateCase{"IsoOffset", "2013-03-30T10:02:03+09:00", 2013, 2, 30, 1, 2, 3, 0},
         DateCase{"IsoOffsetWithoutColon", "2013-03-29T20:32:03.5-0430", 2013, 2, 30, 1, 2, 3, 500},
         // Text that is no date gives the fallback time.
-        DateCase{"Empty", "", 0, 0, 0, 0, 0, 0, 0},
-        DateCase{"OneWord", "yesterday", 0, 0, 0, 0, 0, 0, 0},
+        DateCase{"Empty", "", 0, 0, 0, 0, 0, 0, 0}, DateCase{"OneWord", "yesterday", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"FiveWords", "Sat Mar 30 01:02:03 +0000", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"ClockWithoutSeconds", "Sat Mar 30 01:02 +0000 2013", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"DayOutOfRange", "Sat Mar 99 01:02:03 +0000 2013", 0, 0, 0, 0, 0, 0, 0},

@@ -1,9 +1,9 @@
 // The tweet record: its order, its copies and its XML form, which the tweet
 // log stores and must read back whatever a tweet's text holds.
 
+#include "twitter/Tweet.h"
 #include "base/BoundedXmlReader.h"
 #include "data/xml/XmlDocumentText.h"
-#include "twitter/Tweet.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,8 @@ TEST (Tweet, XmlFormHasEveryElementInOrderEvenWhenEmpty)
     }
 
     EXPECT_EQ (xml->getChildByName ("urls")->getChildByName ("item")->getAllSubText(), "https://example.com");
-    EXPECT_EQ (xml->getChildByName ("short_urls")->getChildByName ("item")->getAllSubText(), "https://t.co/x");
+    EXPECT_EQ (xml->getChildByName ("short_urls")->getChildByName ("item")->getAllSubText(),
+               "https://t.co/x");
     EXPECT_EQ (xml->getChildByName ("hashtags")->getNumChildElements(), 0);
 }
 
@@ -129,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P (
     Texts, TweetTextThroughXml,
     ::testing::Values (TextCase{"Plain", "Glass Pad [FAC 012] #TolmVeskLibrarian"},
                        TextCase{"Markup", "<b>&amp; \"quoted\" 'single' > < &"},
-                       TextCase{"Japanese", juce::String::fromUTF8 ("\xe9\x9f\xb3\xe8\x89\xb2\xe3\x81\xa7\xe3\x81\x99")},
+                       TextCase{"Japanese",
+                                juce::String::fromUTF8 ("\xe9\x9f\xb3\xe8\x89\xb2\xe3\x81\xa7\xe3\x81\x99")},
                        TextCase{"Emoji", juce::String::fromUTF8 ("keys \xf0\x9f\x8e\xb9")},
                        TextCase{"RawUtf8BytesAsCharacters", bytesAsCharacters ("\xe9\x9f\xb3 \xff\xfe\x80")},
-                       TextCase{"LineFeed", "one\ntwo\n"},
-                       TextCase{"Tab", "a\tb"},
+                       TextCase{"LineFeed", "one\ntwo\n"}, TextCase{"Tab", "a\tb"},
                        TextCase{"OuterSpaces", "  spaced out  "}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 

@@ -40,15 +40,15 @@ INSTANTIATE_TEST_SUITE_P (
         ScanCase{"BracketsInStrings", R"({"a": "[[[[{{{{", "b": 'x\'[[[['})" + repeated ("", 0), true},
         ScanCase{"LongDigitsInStrings", R"({"a": "123456789012345678901234567890"})", true},
         ScanCase{"NestedTooDeep",
-                 repeated ("[", TwitterJson::maximumDepth + 1) + repeated ("]", TwitterJson::maximumDepth + 1),
+                 repeated ("[", TwitterJson::maximumDepth + 1) +
+                     repeated ("]", TwitterJson::maximumDepth + 1),
                  false},
         ScanCase{"DeepAfterAQuoteInAString", R"(["\"", )" + repeated ("[", 100000), false},
         ScanCase{"TwentyDigits", "[12345678901234567890]", false},
         ScanCase{"BeyondInt64", "[9223372036854775808]", false},
         ScanCase{"BeyondInt64BeforeAFraction", "[99999999999999999999.5]", false},
         ScanCase{"MinusWithoutDigit", "[-x1111111111111111111]", false},
-        ScanCase{"NotJson", "<html>rate limited</html>", false},
-        ScanCase{"Empty", "", false}),
+        ScanCase{"NotJson", "<html>rate limited</html>", false}, ScanCase{"Empty", "", false}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (TwitterJson, GetTextReadsScalarsOnly)

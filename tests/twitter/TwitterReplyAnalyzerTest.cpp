@@ -1,9 +1,9 @@
 // Reply, tweet and search analysis of API 1.1, on replies shaped as the
 // service sent them.
 
+#include "twitter/TwitterReplyAnalyzer.h"
 #include "twitter/TweetJsonAnalyzer.h"
 #include "twitter/TwitterJson.h"
-#include "twitter/TwitterReplyAnalyzer.h"
 #include "twitter/TwitterSearchResultAnalyzer.h"
 
 #include <gtest/gtest.h>
@@ -81,15 +81,19 @@ INSTANTIATE_TEST_SUITE_P (
                   R"({"errors": [{"code": 32, "message": "Could not authenticate you."},
                                  {"code": 89, "message": "Invalid or expired token."}]})",
                   false, 89, "Invalid or expired token."},
-        ReplyCase{"WalkStopsAtANonObject",
-                  R"({"errors": [{"code": 187, "message": "Status is a duplicate."}, 5, {"code": 1, "message": "x"}]})",
-                  false, 187, "Status is a duplicate."},
-        ReplyCase{"CodeAsText", R"({"errors": [{"code": "144", "message": "No status found with that ID."}]})", false,
-                  144, "No status found with that ID."},
-        ReplyCase{"CodeWithTrailingText", R"({"errors": [{"code": "34abc", "message": "m"}]})", false, 34, "m"},
-        ReplyCase{"NoCodeKeepsTheLast", R"({"errors": [{"code": 88, "message": "a"}, {"message": "b"}]})", false,
-                  88, "b"},
-        ReplyCase{"NoCodeAtAll", R"({"errors": [{"message": "only a message"}]})", false, -1, "only a message"},
+        ReplyCase{
+            "WalkStopsAtANonObject",
+            R"({"errors": [{"code": 187, "message": "Status is a duplicate."}, 5, {"code": 1, "message": "x"}]})",
+            false, 187, "Status is a duplicate."},
+        ReplyCase{"CodeAsText",
+                  R"({"errors": [{"code": "144", "message": "No status found with that ID."}]})", false, 144,
+                  "No status found with that ID."},
+        ReplyCase{"CodeWithTrailingText", R"({"errors": [{"code": "34abc", "message": "m"}]})", false, 34,
+                  "m"},
+        ReplyCase{"NoCodeKeepsTheLast", R"({"errors": [{"code": 88, "message": "a"}, {"message": "b"}]})",
+                  false, 88, "b"},
+        ReplyCase{"NoCodeAtAll", R"({"errors": [{"message": "only a message"}]})", false, -1,
+                  "only a message"},
         ReplyCase{"EmptyErrors", R"({"errors": []})", false, -1, ""},
         ReplyCase{"ErrorsAsText", R"({"errors": "Not authorized."})", false, -2, "Not authorized."},
         ReplyCase{"ErrorsAsNumber", R"({"errors": 5})", false, -1, ""},
@@ -109,12 +113,12 @@ TEST (TwitterSearchResultAnalyzer, ReadsEveryTweetInReplyOrder)
     EXPECT_EQ (first.getId(), "317821231231231233");
     EXPECT_EQ (first.getDate(), "Sat Mar 30 01:02:03 +0000 2013");
     EXPECT_EQ (first.getSource(), "<a href=\"https://example.com\" rel=\"nofollow\">Librarian</a>");
-    EXPECT_EQ (first.getFromUser(),
-               TwitterUser ("12345", juce::String::fromUTF8 ("Ann \xe9\x9f\xb3"), "ann_synth",
-                            "http://img.example.com/ann_normal.png"));
+    EXPECT_EQ (first.getFromUser(), TwitterUser ("12345", juce::String::fromUTF8 ("Ann \xe9\x9f\xb3"),
+                                                 "ann_synth", "http://img.example.com/ann_normal.png"));
     EXPECT_TRUE (first.getToUser().isEmpty());
     EXPECT_EQ (first.getHashtags(), juce::StringArray ("TolmVeskLibrarian", "synth"));
-    EXPECT_EQ (first.getUrls(), juce::StringArray ("https://example.com/glass", "https://example.com/pad?a=1&b=2"));
+    EXPECT_EQ (first.getUrls(),
+               juce::StringArray ("https://example.com/glass", "https://example.com/pad?a=1&b=2"));
     EXPECT_EQ (first.getShortUrls(), juce::StringArray ("https://t.co/aaa", "https://t.co/bbb"));
 
     EXPECT_EQ (analyzer.getTweets()[1].getFromUser().getScreenName(), "bo");
@@ -183,19 +187,22 @@ TEST_P (TweetJsonShapes, AcceptsOnlyAWholeTweet)
 INSTANTIATE_TEST_SUITE_P (
     Tweets, TweetJsonShapes,
     ::testing::Values (
-        TweetCase{"EmptyLists", R"({"id_str": "1", "user": {}, "entities": {"urls": [], "hashtags": []}})", true},
+        TweetCase{"EmptyLists", R"({"id_str": "1", "user": {}, "entities": {"urls": [], "hashtags": []}})",
+                  true},
         TweetCase{"EmptyId", R"({"id_str": "", "user": {}, "entities": {"urls": [], "hashtags": []}})", true},
         TweetCase{"WithoutId", R"({"id": 1, "user": {}, "entities": {"urls": [], "hashtags": []}})", false},
         TweetCase{"WithoutUser", R"({"id_str": "1", "entities": {"urls": [], "hashtags": []}})", false},
-        TweetCase{"UserNotAnObject", R"({"id_str": "1", "user": "ann", "entities": {"urls": [], "hashtags": []}})",
-                  false},
+        TweetCase{"UserNotAnObject",
+                  R"({"id_str": "1", "user": "ann", "entities": {"urls": [], "hashtags": []}})", false},
         TweetCase{"WithoutEntities", R"({"id_str": "1", "text": "t", "user": {"name": "Ann"}})", false},
-        TweetCase{"EntitiesWithoutHashtags", R"({"id_str": "1", "user": {}, "entities": {"urls": []}})", false},
-        TweetCase{"EntitiesWithoutUrls", R"({"id_str": "1", "user": {}, "entities": {"hashtags": []}})", false},
+        TweetCase{"EntitiesWithoutHashtags", R"({"id_str": "1", "user": {}, "entities": {"urls": []}})",
+                  false},
+        TweetCase{"EntitiesWithoutUrls", R"({"id_str": "1", "user": {}, "entities": {"hashtags": []}})",
+                  false},
         TweetCase{"HashtagNotAnObject",
                   R"({"id_str": "1", "user": {}, "entities": {"urls": [], "hashtags": ["synth"]}})", false},
-        TweetCase{"UrlNotAnObject", R"({"id_str": "1", "user": {}, "entities": {"urls": [null], "hashtags": []}})",
-                  false},
+        TweetCase{"UrlNotAnObject",
+                  R"({"id_str": "1", "user": {}, "entities": {"urls": [null], "hashtags": []}})", false},
         TweetCase{"NotAnObject", R"(["id_str"])", false}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
@@ -209,7 +216,8 @@ TEST (TweetJsonAnalyzer, KeepsUrlsAndTheirShortFormsInStep)
                  {"url": "https://t.co/3", "expanded_url": "https://three.example"}]}})"));
 
     ASSERT_TRUE (analyzer.isSuccess());
-    EXPECT_EQ (analyzer.getTweet().getUrls(), juce::StringArray ("https://one.example", "", "https://three.example"));
+    EXPECT_EQ (analyzer.getTweet().getUrls(),
+               juce::StringArray ("https://one.example", "", "https://three.example"));
     EXPECT_EQ (analyzer.getTweet().getShortUrls(),
                juce::StringArray ("https://t.co/1", "https://t.co/2", "https://t.co/3"));
 }

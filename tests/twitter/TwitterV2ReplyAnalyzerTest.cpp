@@ -1,9 +1,9 @@
 // Reply, tweet and search analysis of API 2, on replies shaped as the service
 // sends them: each must give the records and error codes API 1.1 gives.
 
+#include "twitter/TwitterV2ReplyAnalyzer.h"
 #include "twitter/TweetV2JsonAnalyzer.h"
 #include "twitter/TwitterJson.h"
-#include "twitter/TwitterV2ReplyAnalyzer.h"
 #include "twitter/TwitterV2SearchResultAnalyzer.h"
 
 #include <gtest/gtest.h>
@@ -70,45 +70,51 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (
         ReplyCase{"SearchWithAPartialError", searchReply, true, 0, ""},
         ReplyCase{"NothingFound", R"({"meta": {"result_count": 0}})", true, 0, ""},
-        ReplyCase{"Posted", R"({"data": {"id": "1", "text": "hi", "edit_history_tweet_ids": ["1"]}})", true, 0, ""},
+        ReplyCase{"Posted", R"({"data": {"id": "1", "text": "hi", "edit_history_tweet_ids": ["1"]}})", true,
+                  0, ""},
         ReplyCase{"Deleted", R"({"data": {"deleted": true}})", true, 0, ""},
-        ReplyCase{"RateLimited",
-                  R"({"title": "Too Many Requests", "detail": "Too Many Requests", "type": "about:blank", "status": 429})",
-                  false, 88, "Too Many Requests"},
+        ReplyCase{
+            "RateLimited",
+            R"({"title": "Too Many Requests", "detail": "Too Many Requests", "type": "about:blank", "status": 429})",
+            false, 88, "Too Many Requests"},
         ReplyCase{"UsageCapped",
                   R"({"title": "UsageCapExceeded", "detail": "Usage cap exceeded: Monthly product cap",
                       "type": "https://api.twitter.com/2/problems/usage-capped", "period": "Monthly", "scope": "Product"})",
                   false, 88, "Usage cap exceeded: Monthly product cap"},
-        ReplyCase{"Unauthorized",
-                  R"({"title": "Unauthorized", "type": "about:blank", "status": 401, "detail": "Unauthorized"})", false,
-                  32, "Unauthorized"},
+        ReplyCase{
+            "Unauthorized",
+            R"({"title": "Unauthorized", "type": "about:blank", "status": 401, "detail": "Unauthorized"})",
+            false, 32, "Unauthorized"},
         ReplyCase{"AccessLevel",
                   R"({"client_id": "123", "title": "Client Forbidden", "reason": "client-not-enrolled",
                       "detail": "This app must be attached to a project.",
                       "type": "https://api.twitter.com/2/problems/client-forbidden"})",
                   false, 453, "This app must be attached to a project."},
-        ReplyCase{"Duplicate",
-                  R"({"detail": "You are not allowed to create a Tweet with duplicate content.", "type": "about:blank",
+        ReplyCase{
+            "Duplicate",
+            R"({"detail": "You are not allowed to create a Tweet with duplicate content.", "type": "about:blank",
                       "title": "Forbidden", "status": 403})",
-                  false, 187, "You are not allowed to create a Tweet with duplicate content."},
-        ReplyCase{"OtherStatus",
-                  R"({"title": "Service Unavailable", "type": "about:blank", "status": 503})", false, 503,
-                  "Service Unavailable"},
-        ReplyCase{"ErrorsWithCode", R"({"errors": [{"message": "Could not authenticate you", "code": 32}]})", false,
-                  32, "Could not authenticate you"},
-        ReplyCase{"ErrorsOfProblems",
-                  R"({"errors": [{"value": "5", "detail": "Could not find tweet with id: [5].", "title": "Not Found Error",
+            false, 187, "You are not allowed to create a Tweet with duplicate content."},
+        ReplyCase{"OtherStatus", R"({"title": "Service Unavailable", "type": "about:blank", "status": 503})",
+                  false, 503, "Service Unavailable"},
+        ReplyCase{"ErrorsWithCode", R"({"errors": [{"message": "Could not authenticate you", "code": 32}]})",
+                  false, 32, "Could not authenticate you"},
+        ReplyCase{
+            "ErrorsOfProblems",
+            R"({"errors": [{"value": "5", "detail": "Could not find tweet with id: [5].", "title": "Not Found Error",
                                   "resource_type": "tweet", "parameter": "id", "resource_id": "5",
                                   "type": "https://api.twitter.com/2/problems/resource-not-found"}]})",
-                  false, 144, "Could not find tweet with id: [5]."},
-        ReplyCase{"ErrorsLastReadWins",
-                  R"({"errors": [{"code": 32, "message": "first"}, {"message": "second", "status": 401}, []]})", false,
-                  32, "second"},
-        ReplyCase{"InvalidRequest",
-                  R"({"errors": [{"parameters": {"id": ["abc"]}, "message": "The id query parameter value [abc] is not valid"}],
+            false, 144, "Could not find tweet with id: [5]."},
+        ReplyCase{
+            "ErrorsLastReadWins",
+            R"({"errors": [{"code": 32, "message": "first"}, {"message": "second", "status": 401}, []]})",
+            false, 32, "second"},
+        ReplyCase{
+            "InvalidRequest",
+            R"({"errors": [{"parameters": {"id": ["abc"]}, "message": "The id query parameter value [abc] is not valid"}],
                       "title": "Invalid Request", "detail": "One or more parameters to your request was invalid.",
                       "type": "https://api.twitter.com/2/problems/invalid-request"})",
-                  false, -1, "The id query parameter value [abc] is not valid"},
+            false, -1, "The id query parameter value [abc] is not valid"},
         ReplyCase{"ErrorsAsText", R"({"errors": "Not authorized."})", false, -2, "Not authorized."},
         ReplyCase{"Array", R"([{"data": []}])", false, -1, ""},
         ReplyCase{"Malformed", R"({"data": [{"id": "1", "text": "cut)", false, -1, ""},
@@ -125,11 +131,11 @@ TEST (TwitterV2SearchResultAnalyzer, MapsTweetsAndAuthorsIntoTheRecords)
     const auto& first = analyzer.getTweets()[0];
     EXPECT_EQ (first.getId(), "1602321234567890123");
     EXPECT_EQ (first.getDate(), "2026-12-13T08:31:49.000Z");
-    EXPECT_EQ (first.getFromUser(),
-               TwitterUser ("12345", juce::String::fromUTF8 ("Ann \xe9\x9f\xb3"), "ann_synth",
-                            "https://img.example.com/ann_normal.png"));
+    EXPECT_EQ (first.getFromUser(), TwitterUser ("12345", juce::String::fromUTF8 ("Ann \xe9\x9f\xb3"),
+                                                 "ann_synth", "https://img.example.com/ann_normal.png"));
     EXPECT_EQ (first.getHashtags(), juce::StringArray ("TolmVeskLibrarian", "synth"));
-    EXPECT_EQ (first.getUrls(), juce::StringArray ("https://example.com/glass", "https://example.com/pad?a=1&b=2"));
+    EXPECT_EQ (first.getUrls(),
+               juce::StringArray ("https://example.com/glass", "https://example.com/pad?a=1&b=2"));
     EXPECT_EQ (first.getShortUrls(), juce::StringArray ("https://t.co/aaa", "https://t.co/bbb"));
 
     const auto& second = analyzer.getTweets()[1];
@@ -169,17 +175,19 @@ INSTANTIATE_TEST_SUITE_P (
     Replies, TwitterV2SearchResultShapes,
     ::testing::Values (
         SearchCase{"NothingFound", R"({"meta": {"result_count": 0}})", true, 0, ""},
-        SearchCase{"LastPage", R"({"data": [{"id": "1", "text": "t"}], "meta": {"result_count": 1}})", true, 1, ""},
+        SearchCase{"LastPage", R"({"data": [{"id": "1", "text": "t"}], "meta": {"result_count": 1}})", true,
+                   1, ""},
         SearchCase{"SecondTweetWithoutId",
-                   R"({"data": [{"id": "2"}, {"text": "no id"}], "meta": {"next_token": "abc"}})", false, 0, ""},
+                   R"({"data": [{"id": "2"}, {"text": "no id"}], "meta": {"next_token": "abc"}})", false, 0,
+                   ""},
         SearchCase{"EntitiesNotAnObject", R"({"data": [{"id": "2", "entities": []}]})", false, 0, ""},
         SearchCase{"HashtagsNotAnArray", R"({"data": [{"id": "2", "entities": {"hashtags": {"tag": "a"}}}]})",
                    false, 0, ""},
-        SearchCase{"UrlNotAnObject", R"({"data": [{"id": "2", "entities": {"urls": ["https://t.co/a"]}}]})", false,
-                   0, ""},
+        SearchCase{"UrlNotAnObject", R"({"data": [{"id": "2", "entities": {"urls": ["https://t.co/a"]}}]})",
+                   false, 0, ""},
         SearchCase{"DataNotAnArray", R"({"data": {"id": "1"}})", false, 0, ""},
-        SearchCase{"UsersNotAnArray", R"({"data": [{"id": "1", "author_id": "5"}], "includes": {"users": 5}})", true,
-                   1, ""},
+        SearchCase{"UsersNotAnArray",
+                   R"({"data": [{"id": "1", "author_id": "5"}], "includes": {"users": 5}})", true, 1, ""},
         SearchCase{"Array", R"([{"id": "1"}])", false, 0, ""}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
@@ -195,6 +203,7 @@ TEST (TweetV2JsonAnalyzer, ReadsAPostedTweetWithoutAuthor)
     EXPECT_TRUE (analyzer.getTweet().getFromUser().isEmpty());
     EXPECT_TRUE (analyzer.getTweet().getDate().isEmpty());
 
-    EXPECT_FALSE (TweetV2JsonAnalyzer::forReply (TwitterJson::parse (R"({"data": {"text": "x"}})")).isSuccess());
+    EXPECT_FALSE (
+        TweetV2JsonAnalyzer::forReply (TwitterJson::parse (R"({"data": {"text": "x"}})")).isSuccess());
 }
 } // namespace
