@@ -63,8 +63,15 @@ void TwitterV2ReplyAnalyzer::readErrors (const juce::var& errors)
 
 bool TwitterV2ReplyAnalyzer::isProblemDocument (const juce::var& reply)
 {
-    return TwitterJson::isObject (reply) && ! reply.hasProperty ("data") && ! reply.hasProperty ("errors") &&
-           reply.hasProperty ("title") && (reply.hasProperty ("type") || reply.hasProperty ("status"));
+    if (! TwitterJson::isObject (reply) || reply.hasProperty ("data") || reply.hasProperty ("errors"))
+        return false;
+
+    // Every member of a problem document is optional; a success never has any of these.
+    for (const auto* name : {"title", "detail", "type", "status"})
+        if (reply.hasProperty (name))
+            return true;
+
+    return false;
 }
 
 int TwitterV2ReplyAnalyzer::getErrorCodeOf (const juce::var& error)

@@ -18,8 +18,9 @@ namespace twitter
     - "errors" as an array (and no "data"): the code and message of its last
       object element read, the walk stopping at the first element that is not
       an object;
-    - a problem document (RFC 7807: "title" with "type" or "status"): its code
-      and message as an element of "errors" gives them.
+    - a problem document (RFC 7807: an object without "data" and "errors"
+      that has any of "title", "detail", "type", "status"): its code and
+      message as an element of "errors" gives them.
 
     An element's code is its "code" when it has one, else the API 1.1 code of
     the same fault: 88 when rate-limited (status 429 or a usage cap), 32 when
@@ -44,7 +45,7 @@ public:
     /** The message of one error element or problem document (see above). */
     static juce::String getErrorMessageOf (const juce::var& error);
 
-    /** True for an RFC 7807 problem document without "data". */
+    /** True for an RFC 7807 problem document (see above). */
     static bool isProblemDocument (const juce::var& reply);
 
 private:

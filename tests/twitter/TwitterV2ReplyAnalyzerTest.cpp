@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P (
             false, 187, "You are not allowed to create a Tweet with duplicate content."},
         ReplyCase{"OtherStatus", R"({"title": "Service Unavailable", "type": "about:blank", "status": 503})",
                   false, 503, "Service Unavailable"},
+        ReplyCase{"ProblemWithoutTitle", R"({"detail": "Forbidden.", "status": 403})", false, 403,
+                  "Forbidden."},
+        ReplyCase{"ProblemOfTypeOnly", R"({"type": "about:blank"})", false, -1, ""},
         ReplyCase{"ErrorsWithCode", R"({"errors": [{"message": "Could not authenticate you", "code": 32}]})",
                   false, 32, "Could not authenticate you"},
         ReplyCase{
