@@ -4,6 +4,7 @@
 // a past finding working.
 
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/TwitterReplyChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"container", fuzz::checkSerializedContainers},
                                              CorpusCase{"xml", fuzz::checkXmlDocument},
                                              CorpusCase{"tonexa", fuzz::checkTonexaImport},
-                                             CorpusCase{"midi", fuzz::checkMidiInput}),
+                                             CorpusCase{"midi", fuzz::checkMidiInput},
+                                             CorpusCase{"twitter_v1", fuzz::checkTwitterV1Reply},
+                                             CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "twitter/TwitterUser.h"
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace twitter
+{
+/** One tweet as the librarian keeps it: read from a reply of the service,
+    stored in the tweet log as XML and shown beside a program.
+
+    The URLs and short URLs are kept in step: the short URL at position i is
+    the one the service shows for the URL at position i. Tweets order by
+    their ids as text, which with the service's ids (decimal digits of equal
+    length) is their time order.
+*/
+class Tweet
+{
+public:
+    Tweet() = default;
+    virtual ~Tweet() = default;
+
+    Tweet (const Tweet&) = default;
+    Tweet& operator= (const Tweet&) = default;
+    Tweet (Tweet&&) noexcept = default;
+    Tweet& operator= (Tweet&&) noexcept = default;
+
+    const juce::String& getText() const noexcept { return text; }
+    const juce::String& getId() const noexcept { return id; }
+    const juce::String& getSource() const noexcept { return source; }
+    /** The creation date exactly as the service wrote it; see parseCreatedAt(). */
+    const juce::String& getDate() const noexcept { return date; }
+    const TwitterUser& getFromUser() const noexcept { return fromUser; }
+    const TwitterUser& getToUser() const noexcept { return toUser; }
+    const juce::StringArray& getHashtags() const noexcept { return hashtags; }
+    const juce::StringArray& getUrls() const noexcept { return urls; }
+    const juce::StringArray& getShortUrls() const noexcept { return shortUrls; }
+
+    void setText (const juce::String& newText) { text = newText; }
+    void setId (const juce::String& newId) { id = newId; }
+    void setSource (const juce::String& newSource) { source = newSource; }
+    void setDate (const juce::String& newDate) { date = newDate; }
+    void setFromUser (const TwitterUser& user) { fromUser = user; }
+    void setToUser (const TwitterUser& user) { toUser = user; }
+    void addHashtag (const juce::String& hashtag) { hashtags.add (hashtag); }
+    /** Appends a URL and its short form at the same position. */
+    void addUrl (const juce::String& url, const juce::String& shortUrl);
+
+    /** Empties every field. */
+    void clear();
+
+    /** The element "tweet" with every field, empty or not (see fromXml()).
+
+        XML 1.0 cannot carry the control characters other than tab, line feed
+        and carriage return: each of them is written as U+FFFD, so that any XML
+        reader accepts the log. XML readers turn a carriage return in text into
+        a line feed, so a CR LF or a lone CR is written as one line feed.
+        Everything else is written and read back as it is.
+    */
+    std::unique_ptr<juce::XmlElement> toXml() const;
+
+    /** Reads a tweet written by toXml(). Returns false, leaving the tweet
+        empty, when the element is not "tweet" or its "id" is empty; a missing
+        user, list or text reads as empty.
+    */
+    bool fromXml (const juce::XmlElement& element);
+
+    bool operator== (const Tweet& other) const noexcept;
+    bool operator!= (const Tweet& other) const noexcept { return ! operator== (other); }
+
+    /** Compares the ids as text, ordinal and case-sensitive. */
+    bool operator<(const Tweet& other) const noexcept { return id.compare (other.id) < 0; }
+
+private:
+    juce::String text, id, source, date;
+    TwitterUser fromUser, toUser;
+    juce::StringArray hashtags, urls, shortUrls;
+};
+} // namespace twitter
