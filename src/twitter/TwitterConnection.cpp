@@ -123,8 +123,8 @@ HttpResponse TwitterConnection::searchPage (const std::string& query, int count,
         return send (HttpMethod::get, pathAndQuery);
     }
 
-    std::string pathAndQuery =
-        "/1.1/search/tweets.json?q=" + encode (query) + "&result_type=mixed&count=" + std::to_string (count) + "&";
+    std::string pathAndQuery = "/1.1/search/tweets.json?q=" + encode (query) +
+                               "&result_type=mixed&count=" + std::to_string (count) + "&";
 
     if (! maxId.empty())
         pathAndQuery += "max_id=" + encode (maxId) + "&";
@@ -150,7 +150,8 @@ HttpResponse TwitterConnection::statusUpdate (const std::string& text)
     if (isV2())
         return send (HttpMethod::post, "/2/tweets", HttpBodyKind::json, jsonObjectWith ("text", text));
 
-    return send (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form, "status=" + encode (text));
+    return send (HttpMethod::post, "/1.1/statuses/update.json", HttpBodyKind::form,
+                 "status=" + encode (text));
 }
 
 HttpResponse TwitterConnection::retweetById (const std::string& id)
@@ -177,8 +178,8 @@ HttpResponse TwitterConnection::statusDestroyById (const std::string& id)
     if (id.empty())
         return notSent ("The tweet id is empty.");
 
-    return send (HttpMethod::del, isV2() ? "/2/tweets/" + encode (id)
-                                         : "/1.1/statuses/destroy/" + encode (id) + ".json");
+    return send (HttpMethod::del,
+                 isV2() ? "/2/tweets/" + encode (id) : "/1.1/statuses/destroy/" + encode (id) + ".json");
 }
 
 HttpResponse TwitterConnection::verifyCredentials()
