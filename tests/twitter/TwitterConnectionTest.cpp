@@ -1,6 +1,7 @@
 #include "twitter/TwitterConnection.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/OAuthCheckServer.h"
+#include "twitter/TestCertificateAuthority.h"
 
 #include <gtest/gtest.h>
 
@@ -520,5 +521,39 @@ TEST (TwitterConnectionApiBaseTest, ATrailingSlashOfTheApiBaseIsNotDoubled)
     ASSERT_EQ (recorded.size(), 1);
     EXPECT_EQ (toStd (recorded.getFirst()["path"]), "/2/users/me");
     EXPECT_TRUE (static_cast<bool> (recorded.getFirst()["valid"]));
+}
+
+// The settings' CA file is the one the transport trusts, and new settings
+// naming another file take effect at once.
+TEST (TwitterConnectionTlsTest, TheSettingsCaFileDecidesWhichServerIsTrusted)
+{
+    test::TemporaryFolder folder;
+    test::TestCertificateAuthority authority{folder.get()};
+    ASSERT_TRUE (authority.isValid());
+    ASSERT_TRUE (authority.makeServerCertificate ("localhost", "IP:127.0.0.1"));
+
+    test::OAuthCheckServer::Options options;
+    options.consumerKey = consumerKey;
+    options.consumerSecret = consumerSecret;
+    options.tokens.set (accessToken, accessTokenSecret);
+    options.tlsCertificate = authority.getServerCertificate ("localhost");
+    options.tlsKey = authority.getServerKey ("localhost");
+    test::OAuthCheckServer server{options};
+    ASSERT_TRUE (server.isRunning());
+
+    auto settings = makeSettings (server.getBaseUrl(), TwitterDialect::v2);
+    TwitterConnection connection{settings};
+    connection.setAccessToken (accessToken, accessTokenSecret);
+    EXPECT_EQ (connection.verifyCredentials().failure, HttpFailure::tls);
+
+    settings.caFile = authority.getCertificate().getFullPathName();
+    connection.setSettings (settings);
+    const auto trusted = connection.verifyCredentials();
+    EXPECT_EQ (trusted.failure, HttpFailure::none) << trusted.errorText;
+    EXPECT_EQ (trusted.status, 200);
+
+    settings.caFile = {};
+    connection.setSettings (settings);
+    EXPECT_EQ (connection.verifyCredentials().failure, HttpFailure::tls);
 }
 } // namespace
