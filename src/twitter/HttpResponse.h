@@ -13,6 +13,7 @@ enum class HttpFailure
     tls,         ///< the TLS handshake failed or the peer's certificate was not trusted
     cancelled,   ///< cancel() was called while the request ran
     unavailable, ///< no transfer handle could be made
+    notSent,     ///< nothing was sent: the consumer keys or an input the request needs were missing
     other        ///< name resolution, connection, sending or receiving failed
 };
 
@@ -20,12 +21,15 @@ enum class HttpFailure
 struct HttpResponse final
 {
     /** A Twitter result code: TwitterResultNoError when the transfer completed
-        (whatever the HTTP status), TwitterResultNetworkError when it did not. */
+        (whatever the HTTP status), TwitterResultNetworkError when it did not,
+        TwitterResultErrorInternal when nothing was sent (a task then ends with
+        its own failure code). */
     int resultCode = 0;
 
     HttpFailure failure = HttpFailure::none;
 
-    /** The transfer library's text for a failed transfer; empty otherwise. */
+    /** The transfer library's text for a failed transfer, or for notSent what
+        was missing; empty otherwise. */
     std::string errorText;
 
     /** The HTTP status of the last response received; 0 when none was. */

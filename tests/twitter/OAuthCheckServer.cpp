@@ -25,7 +25,8 @@ juce::String readFirstLine (juce::ChildProcess& process)
 } // namespace
 
 OAuthCheckServer::OAuthCheckServer (const Options& options)
-    : tls (options.tlsCertificate != juce::File())
+    : recordFile (options.recordFile)
+    , tls (options.tlsCertificate != juce::File())
 {
     // Debian's interpreter, which has Debian's oauthlib.
     juce::StringArray command{"/usr/bin/python3",  serverScript().getFullPathName(),
@@ -39,6 +40,16 @@ OAuthCheckServer::OAuthCheckServer (const Options& options)
         command.addArray ({"--tls-cert", options.tlsCertificate.getFullPathName(), "--tls-key",
                            options.tlsKey.getFullPathName()});
 
+    if (recordFile != juce::File())
+        command.addArray ({"--record", recordFile.getFullPathName()});
+
+    for (const auto& path : options.cannedReplies.getAllKeys())
+    {
+        const auto reply = options.cannedReplies[path];
+        command.addArray ({"--reply", path, reply.upToFirstOccurrenceOf (" ", false, false),
+                           reply.fromFirstOccurrenceOf (" ", false, false)});
+    }
+
     if (process.start (command, juce::ChildProcess::wantStdOut))
         port = readFirstLine (process).getIntValue();
 }
@@ -51,5 +62,18 @@ OAuthCheckServer::~OAuthCheckServer()
 juce::String OAuthCheckServer::getBaseUrl() const
 {
     return juce::String (tls ? "https" : "http") + "://127.0.0.1:" + juce::String (port);
+}
+
+juce::Array<juce::var> OAuthCheckServer::readRecordedRequests() const
+{
+    juce::Array<juce::var> requests;
+    juce::StringArray lines;
+    recordFile.readLines (lines);
+
+    for (const auto& line : lines)
+        if (line.isNotEmpty())
+            requests.add (juce::JSON::parse (line));
+
+    return requests;
 }
 } // namespace test

@@ -16,6 +16,13 @@ public:
         juce::String consumerKey, consumerSecret;
         juce::StringPairArray tokens; // token key -> token secret
         juce::File tlsCertificate, tlsKey;
+
+        /** When set, every request that arrives is recorded in this file. */
+        juce::File recordFile;
+
+        /** Replies given to correctly signed requests instead of the echo of
+            what arrived: path (without query, or "*" for any) -> "STATUS BODY". */
+        juce::StringPairArray cannedReplies;
     };
 
     explicit OAuthCheckServer (const Options& options);
@@ -27,8 +34,17 @@ public:
     /** "http://127.0.0.1:PORT", or https when the server has a certificate. */
     juce::String getBaseUrl() const;
 
+    /** The requests recorded so far, oldest first, each an object with
+        "method", "path", "query" (an array of [name, value] pairs, decoded, in
+        order), "content_type", "body", "json" (the body parsed, when JSON),
+        "oauth" (the Authorization header's parameters) and "valid" (whether
+        the signature was accepted). A request is recorded before its reply
+        is sent, so every request whose reply has arrived is here. */
+    juce::Array<juce::var> readRecordedRequests() const;
+
 private:
     juce::ChildProcess process;
+    juce::File recordFile;
     bool tls = false;
     int port = 0;
 

@@ -5,11 +5,17 @@ request it receives with an independent implementation (oauthlib).
 It listens on 127.0.0.1 on an ephemeral port and prints the port alone on
 its first line of standard output. A request whose signature, consumer key,
 token, nonce (never seen before) and timestamp check out is answered 200 with
-a JSON document describing what arrived; any other gets 401 with a problem
-document. Runs until killed.
+a JSON document describing what arrived, or with the canned reply given for
+its path (--reply PATH STATUS BODY; the path "*" stands for any other); any
+other request gets 401 with a problem document. With --record FILE every
+request, refused or not, is appended to FILE as one JSON line (method, path,
+decoded query pairs in order, content type, body, the body parsed when it is
+JSON, the OAuth parameters of its Authorization header, whether its signature
+was accepted), written before the reply is sent. Runs until killed.
 
     oauth_check_server.py --consumer-key KEY --consumer-secret SECRET
                           [--token KEY SECRET]... [--tls-cert FILE --tls-key FILE]
+                          [--record FILE] [--reply PATH STATUS BODY]...
 """
 
 import argparse
@@ -18,8 +24,10 @@ import ssl
 import sys
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qsl, urlsplit
 
 from oauthlib.oauth1 import RequestValidator, SignatureOnlyEndpoint
+from oauthlib.oauth1.rfc5849.utils import parse_authorization_header
 
 
 class Validator(RequestValidator):
@@ -61,7 +69,35 @@ class Validator(RequestValidator):
             return True
 
 
-def make_handler(endpoint, scheme):
+class Recorder:
+    """Appends one JSON line per request to a file, if one was given."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lock = threading.Lock()
+
+    def record(self, handler, body, valid):
+        if not self.path:
+            return
+        split = urlsplit(handler.path)
+        content_type = handler.headers.get("Content-Type", "")
+        try:
+            parsed = json.loads(body) if content_type.startswith("application/json") else None
+        except ValueError:
+            parsed = None
+        try:
+            oauth = dict(parse_authorization_header(handler.headers.get("Authorization", "")))
+        except (ValueError, IndexError):
+            oauth = {}
+        entry = {"method": handler.command, "path": split.path,
+                 "query": parse_qsl(split.query, keep_blank_values=True),
+                 "content_type": content_type, "body": body, "json": parsed,
+                 "oauth": oauth, "valid": valid}
+        with self.lock, open(self.path, "a", encoding="utf-8") as file:
+            file.write(json.dumps(entry) + "\n")
+
+
+def make_handler(endpoint, scheme, recorder, replies):
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
 
@@ -74,6 +110,14 @@ def make_handler(endpoint, scheme):
             uri = "%s://%s%s" % (scheme, self.headers.get("Host"), self.path)
             headers = {name: value for name, value in self.headers.items()}
             valid, request = endpoint.validate_request(uri, self.command, body or None, headers)
+            recorder.record(self, body, valid)
+            canned = replies.get(urlsplit(self.path).path, replies.get("*"))
+
+            if valid and canned:
+                status, data = int(canned[0]), canned[1].encode("utf-8")
+                is_json = canned[1].lstrip().startswith(("{", "["))
+                self.reply(status, "application/json" if is_json else "application/x-www-form-urlencoded", data)
+                return
 
             if valid:
                 status = 200
@@ -85,9 +129,11 @@ def make_handler(endpoint, scheme):
                 reply = {"title": "Unauthorized", "type": "about:blank", "status": 401,
                          "detail": "The request's OAuth signature was refused."}
 
-            data = json.dumps(reply).encode("utf-8")
+            self.reply(status, "application/json", json.dumps(reply).encode("utf-8"))
+
+        def reply(self, status, content_type, data):
             self.send_response(status)
-            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(data)))
             self.send_header("x-rate-limit-reset", "1700000900")
             self.end_headers()
@@ -107,11 +153,16 @@ def main():
     parser.add_argument("--token", nargs=2, action="append", default=[], metavar=("KEY", "SECRET"))
     parser.add_argument("--tls-cert")
     parser.add_argument("--tls-key")
+    parser.add_argument("--record")
+    parser.add_argument("--reply", nargs=3, action="append", default=[], metavar=("PATH", "STATUS", "BODY"))
     options = parser.parse_args()
 
     validator = Validator(options.consumer_key, options.consumer_secret, dict(options.token))
     scheme = "https" if options.tls_cert else "http"
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(SignatureOnlyEndpoint(validator), scheme))
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(SignatureOnlyEndpoint(validator), scheme,
+                                                                 Recorder(options.record),
+                                                                 {path: (status, body) for path, status, body
+                                                                  in options.reply}))
     server.daemon_threads = True
 
     if options.tls_cert:
