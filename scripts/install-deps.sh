@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     libasound2-dev
     libcurl4-gnutls-dev
+    libcpp-httplib-dev
     libssl-dev
     libfreetype-dev
     libfontconfig1-dev
