@@ -112,6 +112,13 @@ bool TwitterEmulator::createServer (std::string& error)
     // kept-alive connection by polling, and stop() would wait for it.
     server->http->set_keep_alive_max_count (1);
 
+    // The library's default also sets SO_REUSEPORT, which would let a second
+    // emulator share a port that is in use instead of reporting it.
+    server->http->set_socket_options ([] (auto listening) {
+        int yes = 1;
+        setsockopt (listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+    });
+
     const auto scheme = usesTls() ? "https" : "http";
     const auto dispatch = [this, scheme] (const httplib::Request& received, httplib::Response& sent)
     {
