@@ -28,16 +28,24 @@ std::string findFirst (const std::string& text, const std::string& pattern)
 TwitterEmulatorTestClient::TwitterEmulatorTestClient (const twitter::TwitterEmulator& emulatorToUse,
                                                       const std::string& caFile)
     : transport (caFile)
-    , emulator (emulatorToUse)
+    , emulator (&emulatorToUse)
 {
-    signer.setConsumerKey (emulator.getConsumerKey());
-    signer.setConsumerSecret (emulator.getConsumerSecret());
+    signer.setConsumerKey (emulatorToUse.getConsumerKey());
+    signer.setConsumerSecret (emulatorToUse.getConsumerSecret());
+}
+
+TwitterEmulatorTestClient::TwitterEmulatorTestClient (std::string baseUrlToUse, const std::string& consumerKey,
+                                                      const std::string& consumerSecret)
+    : baseUrl (std::move (baseUrlToUse))
+{
+    signer.setConsumerKey (consumerKey);
+    signer.setConsumerSecret (consumerSecret);
 }
 
 twitter::HttpRequest TwitterEmulatorTestClient::makeRequest (HttpMethod method, const std::string& path,
                                                              HttpBodyKind kind, std::string body) const
 {
-    return {method, emulator.getApiBaseUrl() + path, kind, std::move (body), {}};
+    return {method, getBaseUrl() + path, kind, std::move (body), {}};
 }
 
 twitter::HttpResponse TwitterEmulatorTestClient::signAndSend (twitter::HttpRequest request,

@@ -16,6 +16,10 @@ class TwitterEmulatorTestClient final
 public:
     TwitterEmulatorTestClient (const twitter::TwitterEmulator& emulator, const std::string& caFile = {});
 
+    /** For a service in another process, known by its base URL and keys. */
+    TwitterEmulatorTestClient (std::string baseUrl, const std::string& consumerKey,
+                               const std::string& consumerSecret);
+
     twitter::HttpRequest makeRequest (twitter::HttpMethod method, const std::string& path,
                                       twitter::HttpBodyKind kind = twitter::HttpBodyKind::none,
                                       std::string body = {}) const;
@@ -37,7 +41,10 @@ public:
     std::string userId, screenName;
 
 private:
-    const twitter::TwitterEmulator& emulator;
+    std::string getBaseUrl() const { return emulator != nullptr ? emulator->getApiBaseUrl() : baseUrl; }
+
+    const twitter::TwitterEmulator* emulator = nullptr;
+    std::string baseUrl;
 };
 
 /** The body as a JSON document (void when it is none). */
