@@ -61,7 +61,8 @@ TEST_F (TwitterEmulatorFaultTest, AGivenStatusComesWithTheDialectsErrorDocument)
     EXPECT_TRUE (test::parseJson (v2)["title"].isString()) << v2.body;
 
     const auto v1 = checkAccount (v1AccountPath);
-    EXPECT_EQ (v1.status, 503);
+    ASSERT_EQ (v1.status, 503);
+    ASSERT_TRUE (test::parseJson (v1)["errors"].isArray()) << v1.body;
     EXPECT_TRUE (test::parseJson (v1)["errors"][0]["code"].isInt()) << v1.body;
 
     // The OAuth endpoints stay usable, so that an account can be authorized to try the fault.
@@ -86,7 +87,9 @@ TEST_F (TwitterEmulatorFaultTest, RateLimitingAnswers429WithTheResetTime)
         EXPECT_EQ (response.getHeader ("x-rate-limit-remaining"), "0");
     }
 
-    EXPECT_EQ (static_cast<int> (test::parseJson (checkAccount (v1AccountPath))["errors"][0]["code"]), 88);
+    const auto v1 = test::parseJson (checkAccount (v1AccountPath));
+    ASSERT_TRUE (v1["errors"].isArray());
+    EXPECT_EQ (static_cast<int> (v1["errors"][0]["code"]), 88);
 }
 
 TEST_F (TwitterEmulatorFaultTest, MalformedJsonIsServedAsItIs)

@@ -35,6 +35,7 @@ void expectErrorDocument (const HttpResponse& response, const std::string& path,
     }
     else
     {
+        ASSERT_TRUE (document["errors"].isArray()) << response.body;
         EXPECT_TRUE (document["errors"][0]["code"].isInt()) << response.body;
         EXPECT_TRUE (document["errors"][0]["message"].isString()) << response.body;
     }
@@ -43,7 +44,7 @@ void expectErrorDocument (const HttpResponse& response, const std::string& path,
 void expectRefused (const HttpResponse& response, const std::string& path)
 {
     ASSERT_TRUE (response.isComplete()) << response.errorText;
-    EXPECT_EQ (response.status, 401) << response.body;
+    ASSERT_EQ (response.status, 401) << response.body;
     expectErrorDocument (response, path, 401);
 
     if (path.rfind ("/2/", 0) != 0)
