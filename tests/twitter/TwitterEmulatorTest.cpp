@@ -270,3 +270,36 @@ TEST (TwitterEmulatorPort, AGivenPortIsUsedAndABusyOneIsReported)
     EXPECT_EQ (second.getApiBaseUrl(), "http://127.0.0.1:" + std::to_string (options.port));
 }
 } // namespace
+
+namespace
+{
+// The same flow signed by a second implementation, so that the emulator's
+// check does not merely agree with the client's own signer.
+TEST (TwitterEmulatorIndependentClient, AcceptsTheFlowSignedByOauthlib)
+{
+    TwitterEmulator emulator{TwitterEmulatorOptions()};
+    std::string error;
+    ASSERT_TRUE (emulator.start (error)) << error;
+
+    const auto script = juce::File (TOLMVESK_TEST_FIXTURES_DIR)
+                            .getSiblingFile ("twitter")
+                            .getChildFile ("oauthlib_pin_client.py");
+    juce::ChildProcess client;
+    ASSERT_TRUE (client.start (juce::StringArray{"/usr/bin/python3", script.getFullPathName(),
+                                                 emulator.getApiBaseUrl(), emulator.getConsumerKey(),
+                                                 emulator.getConsumerSecret()}));
+    const auto output = client.readAllProcessOutput();
+    ASSERT_TRUE (client.waitForProcessToFinish (30000)) << output;
+
+    juce::var result;
+    ASSERT_TRUE (juce::JSON::parse (output, result).wasOk()) << output;
+    const auto& musician = twitter::EmulatedUserTable::getMusician();
+
+    for (const auto* step : {"request_token", "authorize_page", "pin_page", "access_token", "v2_account", "v1_account"})
+        EXPECT_EQ (static_cast<int> (result["steps"][step]), 200) << step << ": " << output;
+
+    EXPECT_EQ (result["screen_name"].toString().toStdString(), musician.screenName);
+    EXPECT_EQ (result["v2_username"].toString().toStdString(), musician.screenName);
+    EXPECT_EQ (result["v1_screen_name"].toString().toStdString(), musician.screenName);
+}
+} // namespace
