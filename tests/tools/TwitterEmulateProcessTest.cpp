@@ -112,8 +112,8 @@ TEST (TwitterEmulateProcess, ServesThePrintedKeysAndStopsOnSigterm)
 
     test::TwitterEmulatorTestClient client (valueOf (output, "API base URL"), "script-key", "script-secret");
     ASSERT_TRUE (client.authorize()) << output;
-    const auto account =
-        client.signAndSend (client.makeRequest (twitter::HttpMethod::get, "/1.1/account/verify_credentials.json"));
+    const auto account = client.signAndSend (
+        client.makeRequest (twitter::HttpMethod::get, "/1.1/account/verify_credentials.json"));
     EXPECT_EQ (account.status, 200) << account.body;
 
     EXPECT_EQ (process.stopWith (SIGTERM), 0);

@@ -49,7 +49,8 @@ std::string inflate (const std::string& compressed, size_t expectedSize)
     std::string raw (expectedSize + 16, '\0');
     auto size = static_cast<uLongf> (raw.size());
 
-    if (uncompress (reinterpret_cast<Bytef*> (raw.data()), &size, reinterpret_cast<const Bytef*> (compressed.data()),
+    if (uncompress (reinterpret_cast<Bytef*> (raw.data()), &size,
+                    reinterpret_cast<const Bytef*> (compressed.data()),
                     static_cast<uLong> (compressed.size())) != Z_OK)
         return {};
 

@@ -1,7 +1,7 @@
 #include "support/TemporaryFolder.h"
+#include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/TestCertificateAuthority.h"
 #include "twitter/TwitterEmulatorTestClient.h"
-#include "twitter/emulator/TwitterEmulator.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,8 @@ protected:
     {
         folder = std::make_unique<test::TemporaryFolder>();
         authority = std::make_unique<test::TestCertificateAuthority> (folder->get());
-        certificatesMade = authority->isValid() && authority->makeServerCertificate ("emulator", "IP:127.0.0.1");
+        certificatesMade =
+            authority->isValid() && authority->makeServerCertificate ("emulator", "IP:127.0.0.1");
     }
 
     static void TearDownTestSuite()
@@ -142,7 +143,8 @@ protected:
     static TwitterEmulatorOptions tlsOptions()
     {
         TwitterEmulatorOptions options;
-        options.tlsCertificateFile = authority->getServerCertificate ("emulator").getFullPathName().toStdString();
+        options.tlsCertificateFile =
+            authority->getServerCertificate ("emulator").getFullPathName().toStdString();
         options.tlsKeyFile = authority->getServerKey ("emulator").getFullPathName().toStdString();
         return options;
     }
@@ -167,8 +169,8 @@ TEST_F (TwitterEmulatorTlsTest, TheWholeFlowRunsOverHttpsWithTheGivenAuthority)
     EXPECT_EQ (account.status, 200) << account.errorText;
 
     test::TwitterEmulatorTestClient untrusting (emulator);
-    const auto refused = untrusting.signAndSend (untrusting.makeRequest (HttpMethod::post, "/oauth/request_token"),
-                                                 {"oob", false});
+    const auto refused = untrusting.signAndSend (
+        untrusting.makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false});
     EXPECT_EQ (refused.failure, HttpFailure::tls) << refused.errorText;
 }
 

@@ -1,8 +1,8 @@
 #include "twitter/emulator/TwitterEmulator.h"
 #include "support/TemporaryFolder.h"
+#include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/TestCertificateAuthority.h"
 #include "twitter/TwitterEmulatorTestClient.h"
-#include "twitter/emulator/EmulatedUserTable.h"
 
 #include <gtest/gtest.h>
 
@@ -78,26 +78,29 @@ TEST_F (TwitterEmulatorTest, ThePinFlowGivesAnAccessTokenForTheMusician)
 
 TEST_F (TwitterEmulatorTest, ARequestTokenIsExchangedOnlyOnceAndOnlyWithItsPin)
 {
-    const auto reply = client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"),
-                                           {"oob", false});
+    const auto reply =
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false});
     const auto token = test::findFirst (reply.body, "oauth_token=([^&]+)");
     const auto secret = test::findFirst (reply.body, "oauth_token_secret=([^&]+)");
-    const auto pinPage = client.send (
-        client.makeRequest (HttpMethod::post, "/oauth/authorize", HttpBodyKind::form, "oauth_token=" + token));
+    const auto pinPage = client.send (client.makeRequest (HttpMethod::post, "/oauth/authorize",
+                                                          HttpBodyKind::form, "oauth_token=" + token));
     const auto pin = test::findFirst (pinPage.body, R"(>(\d{7})<)");
     ASSERT_EQ (pin.size(), 7u) << pinPage.body;
 
     client.signer.setTokenKey (token);
     client.signer.setTokenSecret (secret);
     client.signer.setVerifier (pin == "0000000" ? "0000001" : "0000000");
-    expectRefused (client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}),
-                   "/oauth/access_token");
+    expectRefused (
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}),
+        "/oauth/access_token");
 
     client.signer.setVerifier (pin);
-    EXPECT_EQ (client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}).status,
-               200);
-    expectRefused (client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}),
-                   "/oauth/access_token");
+    EXPECT_EQ (
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}).status,
+        200);
+    expectRefused (
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/access_token"), {"", true}),
+        "/oauth/access_token");
 }
 
 TEST_F (TwitterEmulatorTest, TheAccountCheckAnswersInEachDialect)
@@ -120,7 +123,8 @@ TEST_F (TwitterEmulatorTest, TheAccountCheckAnswersInEachDialect)
     EXPECT_EQ (user["profile_image_url_https"], data["profile_image_url"]);
 
     // The picture both name is a PNG served under its own URL.
-    const auto picture = client.send ({HttpMethod::get, data["profile_image_url"].toString().toStdString(), {}, {}, {}});
+    const auto picture =
+        client.send ({HttpMethod::get, data["profile_image_url"].toString().toStdString(), {}, {}, {}});
     EXPECT_EQ (picture.status, 200);
     EXPECT_EQ (picture.getHeader ("content-type"), "image/png");
     EXPECT_EQ (picture.body.substr (0, 8), std::string ("\x89PNG\r\n\x1a\n", 8));
@@ -214,8 +218,8 @@ TEST_F (TwitterEmulatorTest, AnUnknownTokenIsRefused)
 
     // A request token is no access token.
     auto early = client.signer;
-    const auto reply = client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"),
-                                           {"oob", false});
+    const auto reply =
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false});
     early.setTokenKey (test::findFirst (reply.body, "oauth_token=([^&]+)"));
     early.setTokenSecret (test::findFirst (reply.body, "oauth_token_secret=([^&]+)"));
     auto request = client.makeRequest (HttpMethod::get, v2AccountPath);
@@ -233,9 +237,9 @@ TEST_F (TwitterEmulatorTest, ARequestTokenNeedsACallback)
 TEST_F (TwitterEmulatorTest, AnotherApplicationsKeysAreRefused)
 {
     client.signer.setConsumerKey (emulator.getConsumerKey() + "x");
-    expectRefused (client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"),
-                                       {"oob", false}),
-                   "/oauth/request_token");
+    expectRefused (
+        client.signAndSend (client.makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false}),
+        "/oauth/request_token");
 }
 
 TEST (TwitterEmulatorKeys, GivenKeysAreUsedAndOthersAreRandom)
@@ -295,7 +299,8 @@ TEST (TwitterEmulatorIndependentClient, AcceptsTheFlowSignedByOauthlib)
     ASSERT_TRUE (juce::JSON::parse (output, result).wasOk()) << output;
     const auto& musician = twitter::EmulatedUserTable::getMusician();
 
-    for (const auto* step : {"request_token", "authorize_page", "pin_page", "access_token", "v2_account", "v1_account"})
+    for (const auto* step :
+         {"request_token", "authorize_page", "pin_page", "access_token", "v2_account", "v1_account"})
         EXPECT_EQ (static_cast<int> (result["steps"][step]), 200) << step << ": " << output;
 
     EXPECT_EQ (result["screen_name"].toString().toStdString(), musician.screenName);

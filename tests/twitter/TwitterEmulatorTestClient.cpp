@@ -22,7 +22,7 @@ std::string findFirst (const std::string& text, const std::string& pattern)
 {
     std::smatch match;
     return std::regex_search (text, match, std::regex (pattern)) && match.size() > 1 ? match[1].str()
-                                                                                      : std::string();
+                                                                                     : std::string();
 }
 
 TwitterEmulatorTestClient::TwitterEmulatorTestClient (const twitter::TwitterEmulator& emulatorToUse,
@@ -34,7 +34,8 @@ TwitterEmulatorTestClient::TwitterEmulatorTestClient (const twitter::TwitterEmul
     signer.setConsumerSecret (emulatorToUse.getConsumerSecret());
 }
 
-TwitterEmulatorTestClient::TwitterEmulatorTestClient (std::string baseUrlToUse, const std::string& consumerKey,
+TwitterEmulatorTestClient::TwitterEmulatorTestClient (std::string baseUrlToUse,
+                                                      const std::string& consumerKey,
                                                       const std::string& consumerSecret)
     : baseUrl (std::move (baseUrlToUse))
 {
@@ -57,16 +58,19 @@ twitter::HttpResponse TwitterEmulatorTestClient::signAndSend (twitter::HttpReque
 
 bool TwitterEmulatorTestClient::authorize()
 {
-    const auto requestToken = signAndSend (makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false});
+    const auto requestToken =
+        signAndSend (makeRequest (HttpMethod::post, "/oauth/request_token"), {"oob", false});
     twitter::OAuthTokenReply requestReply;
     EXPECT_EQ (requestToken.status, 200) << requestToken.body;
-    EXPECT_NE (requestToken.body.find ("oauth_callback_confirmed=true"), std::string::npos) << requestToken.body;
+    EXPECT_NE (requestToken.body.find ("oauth_callback_confirmed=true"), std::string::npos)
+        << requestToken.body;
 
     if (! requestReply.parse (requestToken.body))
         return false;
 
     // The page is read as a user would: the form behind the "Authorize app" button, then the PIN.
-    const auto page = send (makeRequest (HttpMethod::get, "/oauth/authorize?oauth_token=" + requestReply.tokenKey));
+    const auto page =
+        send (makeRequest (HttpMethod::get, "/oauth/authorize?oauth_token=" + requestReply.tokenKey));
     const auto form = findFirst (page.body, R"((<form[^>]*method="post"[\s\S]*?</form>))");
     const auto action = findFirst (form, R"(action="([^"]+)\")");
     const auto token = findFirst (form, R"(name="oauth_token" value="([^"]*)\")");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/HttpTransport.h"
 #include "twitter/OAuthSigner.h"
-#include "twitter/emulator/TwitterEmulator.h"
 
 #include <juce_core/juce_core.h>
 

@@ -33,7 +33,8 @@ twitter::TwitterEmulatorOptions takeOptions (OptionReader& options)
     if (const auto port = options.takeNumber ("--port", 1, 65535))
         emulatorOptions.port = *port;
 
-    takePair (options, "--tls-cert", "--tls-key", emulatorOptions.tlsCertificateFile, emulatorOptions.tlsKeyFile);
+    takePair (options, "--tls-cert", "--tls-key", emulatorOptions.tlsCertificateFile,
+              emulatorOptions.tlsKeyFile);
     takePair (options, "--consumer-key", "--consumer-secret", emulatorOptions.consumerKey,
               emulatorOptions.consumerSecret);
     return emulatorOptions;

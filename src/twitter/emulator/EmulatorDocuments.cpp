@@ -51,8 +51,8 @@ juce::String toIsoDate (const std::string& v1Date)
     if (parts.size() != 6)
         return {};
 
-    return parts[5] + "-" + juce::String (months.indexOf (parts[1]) + 1).paddedLeft ('0', 2) + "-" + parts[2] +
-           "T" + parts[3] + ".000Z";
+    return parts[5] + "-" + juce::String (months.indexOf (parts[1]) + 1).paddedLeft ('0', 2) + "-" +
+           parts[2] + "T" + parts[3] + ".000Z";
 }
 } // namespace
 

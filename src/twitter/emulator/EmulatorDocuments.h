@@ -1,7 +1,7 @@
 #pragma once
 
-#include "twitter/TwitterServiceSettings.h"
 #include "twitter/emulator/EmulatedUser.h"
+#include "twitter/TwitterServiceSettings.h"
 
 #include <set>
 #include <string>

@@ -1,8 +1,8 @@
 #include "twitter/emulator/EmulatorOAuthEndpoints.h"
 
-#include "twitter/OAuthParameters.h"
 #include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/emulator/EmulatorDocuments.h"
+#include "twitter/OAuthParameters.h"
 
 namespace twitter
 {
@@ -25,7 +25,8 @@ EmulatorResponse issueAccessToken (EmulatorTokenStore& tokens, const EmulatorReq
                                    const EmulatorCaller& caller)
 {
     // The verifier may come signed in the header or, as some clients send it, in the form body.
-    auto verifier = caller.oauth.count ("oauth_verifier") != 0 ? caller.oauth.at ("oauth_verifier") : std::string();
+    auto verifier =
+        caller.oauth.count ("oauth_verifier") != 0 ? caller.oauth.at ("oauth_verifier") : std::string();
 
     if (verifier.empty() && request.isForm)
     {
@@ -43,18 +44,18 @@ EmulatorResponse issueAccessToken (EmulatorTokenStore& tokens, const EmulatorReq
     if (! token)
         return EmulatorResponse::json (EmulatorDocuments::makeError (TwitterDialect::v1_1, 401), 401);
 
-    return EmulatorResponse::form (formPair ("oauth_token", token->key) + "&" +
-                                   formPair ("oauth_token_secret", token->secret) + "&" +
-                                   formPair ("user_id", user.id) + "&" + formPair ("screen_name", user.screenName));
+    return EmulatorResponse::form (
+        formPair ("oauth_token", token->key) + "&" + formPair ("oauth_token_secret", token->secret) + "&" +
+        formPair ("user_id", user.id) + "&" + formPair ("screen_name", user.screenName));
 }
 } // namespace
 
 void EmulatorOAuthEndpoints::addRoutes (EmulatorRouter& router, EmulatorTokenStore& tokens)
 {
     router.add ({HttpMethod::post, "/oauth/request_token", EmulatorArea::oauth, TwitterDialect::v1_1,
-                 EmulatorSigning::consumer,
-                 [&tokens] (const EmulatorRequest&, const EmulatorCaller& caller)
-                 { return issueRequestToken (tokens, caller); }});
+                 EmulatorSigning::consumer, [&tokens] (const EmulatorRequest&, const EmulatorCaller& caller) {
+                     return issueRequestToken (tokens, caller);
+                 }});
 
     router.add ({HttpMethod::post, "/oauth/access_token", EmulatorArea::oauth, TwitterDialect::v1_1,
                  EmulatorSigning::requestToken,

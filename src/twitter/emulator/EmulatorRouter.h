@@ -1,8 +1,8 @@
 #pragma once
 
-#include "twitter/TwitterServiceSettings.h"
 #include "twitter/emulator/EmulatorRequest.h"
 #include "twitter/emulator/EmulatorResponse.h"
+#include "twitter/TwitterServiceSettings.h"
 
 #include <functional>
 #include <string>

@@ -67,8 +67,8 @@ std::optional<std::string> EmulatorTokenStore::findCallback (const std::string& 
 }
 
 std::optional<EmulatorTokenStore::Token> EmulatorTokenStore::exchange (const std::string& requestTokenKey,
-                                                                      const std::string& verifier,
-                                                                      const std::string& userId)
+                                                                       const std::string& verifier,
+                                                                       const std::string& userId)
 {
     const std::lock_guard<std::mutex> guard (lock);
     const auto found = requestTokens.find (requestTokenKey);

@@ -1,9 +1,9 @@
 #include "twitter/emulator/EmulatorWebPages.h"
 
-#include "twitter/OAuthParameters.h"
 #include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/emulator/EmulatorDocuments.h"
 #include "twitter/emulator/PngWriter.h"
+#include "twitter/OAuthParameters.h"
 
 namespace twitter
 {
@@ -14,15 +14,16 @@ constexpr int profilePictureSize = 48;
 EmulatorResponse makePage (const std::string& title, const std::string& content, int status = 200)
 {
     return EmulatorResponse::html ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
-                                       EmulatorWebPages::escape (title) + "</title></head>\n<body>\n" + content +
-                                       "</body></html>\n",
+                                       EmulatorWebPages::escape (title) + "</title></head>\n<body>\n" +
+                                       content + "</body></html>\n",
                                    status);
 }
 
 EmulatorResponse makeInvalidTokenPage()
 {
-    return makePage ("Authorize app", "<p>This page is no longer valid. It looks like someone already used the "
-                                      "token information you provided.</p>\n",
+    return makePage ("Authorize app",
+                     "<p>This page is no longer valid. It looks like someone already used the "
+                     "token information you provided.</p>\n",
                      403);
 }
 
@@ -62,17 +63,19 @@ EmulatorResponse authorizeToken (EmulatorTokenStore& tokens, const EmulatorReque
     if (*callback != "oob")
     {
         const auto separator = callback->find ('?') == std::string::npos ? "?" : "&";
-        EmulatorResponse redirect = makePage ("Redirecting", "<p>Redirecting you back to the application.</p>\n", 302);
-        redirect.headers.emplace_back ("Location", *callback + separator + "oauth_token=" +
-                                                       OAuthParameters::percentEncode (token) +
-                                                       "&oauth_verifier=" + *pin);
+        EmulatorResponse redirect =
+            makePage ("Redirecting", "<p>Redirecting you back to the application.</p>\n", 302);
+        redirect.headers.emplace_back (
+            "Location", *callback + separator + "oauth_token=" + OAuthParameters::percentEncode (token) +
+                            "&oauth_verifier=" + *pin);
         return redirect;
     }
 
-    return makePage ("Authorize app", "<p id=\"code-desc\">Next, return to the application and enter this PIN "
-                                      "to complete the authorization process:</p>\n"
-                                      "<kbd aria-labelledby=\"code-desc\"><code id=\"oauth_pin\">" +
-                                          *pin + "</code></kbd>\n");
+    return makePage ("Authorize app",
+                     "<p id=\"code-desc\">Next, return to the application and enter this PIN "
+                     "to complete the authorization process:</p>\n"
+                     "<kbd aria-labelledby=\"code-desc\"><code id=\"oauth_pin\">" +
+                         *pin + "</code></kbd>\n");
 }
 
 EmulatorResponse showUserPage (const EmulatorRequest& request)
@@ -144,9 +147,11 @@ void EmulatorWebPages::addRoutes (EmulatorRouter& router, EmulatorTokenStore& to
           [&tokens] (const EmulatorRequest& request, const EmulatorCaller&)
           { return showAuthorizePage (tokens, request); });
     page (HttpMethod::post, "/oauth/authorize",
-          [&tokens] (const EmulatorRequest& request, const EmulatorCaller&) { return authorizeToken (tokens, request); });
+          [&tokens] (const EmulatorRequest& request, const EmulatorCaller&)
+          { return authorizeToken (tokens, request); });
     page (HttpMethod::get, "/profile_images/:user_id/:file",
-          [] (const EmulatorRequest& request, const EmulatorCaller&) { return sendProfilePicture (request); });
+          [] (const EmulatorRequest& request, const EmulatorCaller&)
+          { return sendProfilePicture (request); });
 
     // Last: a user's page takes any one-segment path the routes above did not.
     page (HttpMethod::get, "/:screen_name",

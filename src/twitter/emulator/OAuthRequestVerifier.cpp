@@ -69,9 +69,10 @@ std::map<std::string, std::string> OAuthRequestVerifier::parseAuthorizationHeade
     return fields;
 }
 
-OAuthRequestVerifier::Refusal OAuthRequestVerifier::checkSignature (
-    const EmulatorRequest& request, const std::map<std::string, std::string>& oauth,
-    const std::string& tokenSecret) const
+OAuthRequestVerifier::Refusal
+OAuthRequestVerifier::checkSignature (const EmulatorRequest& request,
+                                      const std::map<std::string, std::string>& oauth,
+                                      const std::string& tokenSecret) const
 {
     OAuthParameters parameters;
 

@@ -27,7 +27,8 @@ void appendChunk (std::string& png, const char* type, const std::string& data)
 
 std::string PngWriter::encodeRgb (int width, int height, const std::vector<std::uint8_t>& rgb)
 {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t> (width) * static_cast<size_t> (height) * 3)
+    if (width <= 0 || height <= 0 ||
+        rgb.size() != static_cast<size_t> (width) * static_cast<size_t> (height) * 3)
         return {};
 
     // Each row starts with its filter type, 0 (none).

@@ -25,8 +25,8 @@ EmulatorRequest translate (const httplib::Request& received, const std::string& 
 {
     EmulatorRequest request;
     request.method = toMethod (received.method);
-    const auto authority =
-        received.has_header ("Host") ? received.get_header_value ("Host") : host + (":" + std::to_string (port));
+    const auto authority = received.has_header ("Host") ? received.get_header_value ("Host")
+                                                        : host + (":" + std::to_string (port));
     request.url = scheme + "://" + authority + received.target;
     request.path = received.path;
 
@@ -91,8 +91,8 @@ bool TwitterEmulator::createServer (std::string& error)
 
     if (usesTls())
     {
-        auto tlsServer =
-            std::make_unique<httplib::SSLServer> (options.tlsCertificateFile.c_str(), options.tlsKeyFile.c_str());
+        auto tlsServer = std::make_unique<httplib::SSLServer> (options.tlsCertificateFile.c_str(),
+                                                               options.tlsKeyFile.c_str());
 
         if (! tlsServer->is_valid())
         {
@@ -114,10 +114,12 @@ bool TwitterEmulator::createServer (std::string& error)
 
     // The library's default also sets SO_REUSEPORT, which would let a second
     // emulator share a port that is in use instead of reporting it.
-    server->http->set_socket_options ([] (auto listening) {
-        int yes = 1;
-        setsockopt (listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
-    });
+    server->http->set_socket_options (
+        [] (auto listening)
+        {
+            int yes = 1;
+            setsockopt (listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+        });
 
     const auto scheme = usesTls() ? "https" : "http";
     const auto dispatch = [this, scheme] (const httplib::Request& received, httplib::Response& sent)

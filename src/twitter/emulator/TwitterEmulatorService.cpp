@@ -123,7 +123,8 @@ bool TwitterEmulatorService::verify (const EmulatorRoute& route, const EmulatorR
         return false;
 
     caller.oauth = std::move (outcome.oauth);
-    caller.tokenKey = caller.oauth.count ("oauth_token") != 0 ? caller.oauth.at ("oauth_token") : std::string();
+    caller.tokenKey =
+        caller.oauth.count ("oauth_token") != 0 ? caller.oauth.at ("oauth_token") : std::string();
 
     if (route.signing == EmulatorSigning::accessToken)
         caller.userId = tokens.findUserOf (caller.tokenKey);
