@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <future>
 
 namespace
 {
@@ -42,11 +43,16 @@ protected:
 TEST_F (TwitterEmulatorFaultTest, ASlowReplyEndsAtTheTransportsTimeBound)
 {
     TwitterEmulatorFaults faults;
-    faults.replyDelayMs = 6000;
+    faults.replyDelayMs = 10 * 60 * 1000;
     emulator.setFaults (faults);
 
     const auto response = checkAccount (v2AccountPath);
     EXPECT_EQ (response.failure, HttpFailure::timedOut) << response.errorText;
+
+    // The reply is still held back; stopping sends it at once rather than
+    // waiting out the delay.
+    auto stopped = std::async (std::launch::async, [this] { emulator.stop(); });
+    EXPECT_EQ (stopped.wait_for (std::chrono::seconds (60)), std::future_status::ready);
 }
 
 TEST_F (TwitterEmulatorFaultTest, AGivenStatusComesWithTheDialectsErrorDocument)
