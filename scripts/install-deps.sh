@@ -16,6 +16,7 @@ packages=(
     libasound2-dev
     libdeflate-dev
     libcurl4-gnutls-dev
+    libcpp-httplib-dev
     libssl-dev
     libfreetype-dev
     libfontconfig1-dev

@@ -21,7 +21,7 @@ class CommandLineToolTest : public test::ToolFilesTest
     return ::testing::AssertionSuccess();
 }
 
-/** The command names of the usage's synopsis lines, "info" to "emulate". */
+/** The command names of the usage's synopsis lines, "info" to "twitter". */
 juce::StringArray commandsOfTheUsage()
 {
     juce::StringArray names;
@@ -57,7 +57,7 @@ TEST (CommandLineTool, EveryCommandExplainsItselfAlone)
 {
     const auto names = commandsOfTheUsage();
     ASSERT_EQ (names.joinIntoString (" "),
-               "info convert extract insert params ports scan receive write send emulate");
+               "info convert extract insert params ports scan receive write send emulate twitter");
 
     for (const auto& name : names)
     {

@@ -12,6 +12,7 @@
 #include "tolmvesk/ReceiveCommand.h"
 #include "tolmvesk/ScanCommand.h"
 #include "tolmvesk/SendCommand.h"
+#include "tolmvesk/TwitterCommand.h"
 #include "tolmvesk/Usage.h"
 #include "tolmvesk/WriteCommand.h"
 
@@ -27,7 +28,7 @@ Command findCommand (const juce::String& name)
         {"info", runInfoCommand},     {"convert", runConvertCommand}, {"extract", runExtractCommand},
         {"insert", runInsertCommand}, {"params", runParamsCommand},   {"ports", runPortsCommand},
         {"scan", runScanCommand},     {"receive", runReceiveCommand}, {"write", runWriteCommand},
-        {"send", runSendCommand},     {"emulate", runEmulateCommand},
+        {"send", runSendCommand},     {"emulate", runEmulateCommand}, {"twitter", runTwitterCommand},
     };
 
     for (const auto& [commandName, command] : commands)

@@ -8,41 +8,13 @@
 #include "tolmvesk/EmulatorMemoryLoader.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/MidiPortChoice.h"
+#include "tolmvesk/StopSignals.h"
 #include "tolmvesk/Usage.h"
-
-#include <csignal>
-#include <pthread.h>
 
 namespace tolmvesk
 {
 namespace
 {
-/** Holds the stop signals back from every thread started while it lives, so
-    that waitForStopSignal() receives them instead of their default action. */
-class StopSignals final
-{
-public:
-    StopSignals()
-    {
-        sigemptyset (&signals);
-        for (const auto signal : {SIGINT, SIGTERM, SIGHUP})
-            sigaddset (&signals, signal);
-        pthread_sigmask (SIG_BLOCK, &signals, &previousMask);
-    }
-
-    ~StopSignals() { pthread_sigmask (SIG_SETMASK, &previousMask, nullptr); }
-
-    void waitForStopSignal()
-    {
-        int received = 0;
-        sigwait (&signals, &received);
-    }
-
-private:
-    sigset_t signals;
-    sigset_t previousMask;
-};
-
 std::shared_ptr<midi::MidiService> createService (const MidiPortChoice& choice)
 {
     if (choice.kind == MidiPortChoice::Kind::byteStream)

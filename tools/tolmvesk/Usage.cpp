@@ -95,6 +95,18 @@ const CommandHelp commands[] = {
      "Runs the emulated synthesizer on two byte streams or MIDI ports until it is\n"
      "stopped with Ctrl+C.\n",
      false, false, true},
+    {"twitter",
+     "tolmvesk twitter emulate [--port N] [--tls-cert FILE --tls-key FILE] [--consumer-key KEY "
+     "--consumer-secret SECRET]",
+     "Runs an emulated Twitter service on 127.0.0.1 until it is stopped with Ctrl+C:\n"
+     "the PIN authorization (request token, authorize page, access token) and the\n"
+     "account check, in the v2 and v1.1 dialects. It prints the consumer key and\n"
+     "secret it accepts and the API and web base URLs on standard output. --port N\n"
+     "chooses the port (otherwise the system picks one); --tls-cert and --tls-key\n"
+     "(PEM files) serve HTTPS; --consumer-key and --consumer-secret give the keys\n"
+     "(otherwise new random ones). Exit status 3 when it cannot start (the port is\n"
+     "taken, the certificate unusable).\n",
+     false, false, false},
 };
 } // namespace
 
