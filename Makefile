@@ -6,7 +6,7 @@ ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_BUILD_TYPE ?= Debug
 
-.PHONY: all deps configure build run test test-asan fuzz bench format clean
+.PHONY: all deps configure build run install test test-asan fuzz bench format clean
 
 all: build
 
@@ -27,6 +27,13 @@ LIBRARIAN = $(BUILD_DIR)/src/tolmvesk_librarian_artefacts/$(CMAKE_BUILD_TYPE)/to
 # --virtual-synth to use the synthesizer on the computer's MIDI ports.
 run: build
 	$(LIBRARIAN) --virtual-synth
+
+# Installs the librarian, the tool and the desktop files (menu entry, icons,
+# file types, AppStream description) under PREFIX; DESTDIR stages them.
+PREFIX ?= /usr/local
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The user interface's tests need a display: a virtual one when there is none,
 # kept from resetting itself between two test processes (a connection made

@@ -31,6 +31,11 @@ packages=(
     xvfb
     xauth
     xdotool
+    desktop-file-utils
+    appstream
+    shared-mime-info
+    xdg-utils
+    libfile-mimeinfo-perl
     zip
     unzip
     python3
