@@ -1,6 +1,7 @@
 #include "twitter/TwitterTaskBase.h"
 
 #include "base/LocalizedText.h"
+#include "twitter/TwitterTaskProcessor.h"
 
 #include <chrono>
 
@@ -11,7 +12,17 @@ TwitterTaskBase::TwitterTaskBase (int type, const juce::String& name, const juce
 {
 }
 
-TwitterTaskBase::~TwitterTaskBase() = default;
+TwitterTaskBase::~TwitterTaskBase()
+{
+    // Owners take their tasks back before deleting them; should one forget,
+    // a queued or finished task at least leaves no dangling pointer behind.
+    // A running one cannot be saved here: its derived part is already gone.
+    if (auto* processor = TwitterTaskProcessor::getInstanceWithoutCreating())
+    {
+        jassert (! processor->isRunning (*this));
+        processor->removeTask (*this);
+    }
+}
 
 void TwitterTaskBase::runJob()
 {

@@ -70,6 +70,12 @@ bool TwitterTaskProcessor::isPending (const TwitterTaskBase& task) const
     return runningTask == &task || std::find (queue.begin(), queue.end(), &task) != queue.end();
 }
 
+bool TwitterTaskProcessor::isRunning (const TwitterTaskBase& task) const
+{
+    const std::lock_guard<std::mutex> guard (queueLock);
+    return runningTask == &task;
+}
+
 void TwitterTaskProcessor::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto found = std::find_if (watchedTasks.begin(), watchedTasks.end(),

@@ -45,6 +45,9 @@ public:
     /** True while the task is queued or running. */
     bool isPending (const TwitterTaskBase& task) const;
 
+    /** True while the task is running on the worker thread. */
+    bool isRunning (const TwitterTaskBase& task) const;
+
     /** Message thread: a finished task's change message. Writes the failure
         of a task that failed to the standard output and stops listening. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
