@@ -54,7 +54,9 @@ public:
 
 protected:
     /** Any thread: ends the request in progress, if the task makes one
-        (e.g. through its transport's cancel()). */
+        (e.g. through its transport's cancel()). A transport stays cancelled
+        until reset, so a task that cancels one resets it before its next
+        request. */
     virtual void cancelRequest() {}
 
 private:
