@@ -55,8 +55,8 @@ bool StartupSingletons::createInStartupOrder (const std::function<void()>& creat
     // The client reads its token files from the preferences folder at once;
     // the processor's worker thread sleeps until a task is added.
     static application::OwnerOnlyFileWriter secretFileWriter; // outlives the client
-    twitter::TwitterClient::getInstance()->initialize (xTV200_preferences::PreferencesData::getPreferencesFolder(),
-                                                       secretFileWriter);
+    twitter::TwitterClient::getInstance()->initialize (
+        xTV200_preferences::PreferencesData::getPreferencesFolder(), secretFileWriter);
     twitter::TwitterTaskProcessor::getInstance();
 
     return isJapanese;

@@ -45,11 +45,13 @@ bool TwitterServicePreferences::store (PreferencesData& preferences, const juce:
 
     const auto secretFile = folder.getChildFile (consumerSecretFileName);
 
-    if (! writer.writeSecretFile (secretFile, twitter::TwitterClientSecretFile::encode (settings.consumerSecret)))
+    if (! writer.writeSecretFile (secretFile,
+                                  twitter::TwitterClientSecretFile::encode (settings.consumerSecret)))
         return false;
 
     preferences.setString (TwitterApiBaseUrl, settings.apiBaseUrl);
-    preferences.setString (TwitterDialect, twitter::TwitterServiceSettings::getDialectName (settings.dialect));
+    preferences.setString (TwitterDialect,
+                           twitter::TwitterServiceSettings::getDialectName (settings.dialect));
     preferences.setString (TwitterWebBaseUrl, settings.webBaseUrl);
     preferences.setString (TwitterConsumerKey, settings.consumerKey);
     preferences.setString (TwitterCaFile, settings.caFile);

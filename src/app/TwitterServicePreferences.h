@@ -25,12 +25,14 @@ public:
     static constexpr const char* consumerSecretFileName = "TwitterConsumerSecret.txt";
 
     /** The settings from preferences and the secret file in folder. */
-    static twitter::TwitterServiceSettings read (const PreferencesData& preferences, const juce::File& folder);
+    static twitter::TwitterServiceSettings read (const PreferencesData& preferences,
+                                                 const juce::File& folder);
 
     /** Stores settings: the secret through writer, the rest in preferences
         (in memory; the preferences are saved as usual). False, with nothing
         changed, when the secret file cannot be written. */
     static bool store (PreferencesData& preferences, const juce::File& folder,
-                       const twitter::TwitterServiceSettings& settings, twitter::TwitterClientSecretWriter& writer);
+                       const twitter::TwitterServiceSettings& settings,
+                       twitter::TwitterClientSecretWriter& writer);
 };
 } // namespace xTV200_preferences

@@ -37,10 +37,12 @@ public:
         The new file's permissions are those access asks for, whatever the
         old file's were.
     */
-    static int write (const juce::File& target, const void* data, size_t numBytes, Access access = Access::usual);
+    static int write (const juce::File& target, const void* data, size_t numBytes,
+                      Access access = Access::usual);
 
     /** Writes the whole block, as write (target, data, numBytes) does. */
-    static int write (const juce::File& target, const juce::MemoryBlock& bytes, Access access = Access::usual);
+    static int write (const juce::File& target, const juce::MemoryBlock& bytes,
+                      Access access = Access::usual);
 
     /** True when an existing file may be replaced by write(); true as well
         when there is no file yet. */

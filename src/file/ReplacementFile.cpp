@@ -54,8 +54,10 @@ void lockWhileOpen (int descriptor)
 }
 } // namespace
 
-ReplacementFile::ReplacementFile (const juce::File& folderToUse, bool allowUnnamed, Permissions permissionsToUse)
-    : folder (folderToUse), permissions (permissionsToUse)
+ReplacementFile::ReplacementFile (const juce::File& folderToUse, bool allowUnnamed,
+                                  Permissions permissionsToUse)
+    : folder (folderToUse)
+    , permissions (permissionsToUse)
 {
     if (! (allowUnnamed && openUnnamed()))
         openNamed();
@@ -93,8 +95,8 @@ bool ReplacementFile::openNamed()
     {
         const auto candidate = makeTemporaryName();
         const auto path = folder.getChildFile (candidate).getFullPathName();
-        const auto opened =
-            open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, getCreationMode (permissions));
+        const auto opened = open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  getCreationMode (permissions));
 
         if (opened < 0)
         {

@@ -27,7 +27,8 @@ public:
 
     /** Creates the file in folder: unnamed when allowUnnamed and the file
         system can, else under a hidden temporary name. */
-    ReplacementFile (const juce::File& folder, bool allowUnnamed, Permissions permissions = Permissions::usual);
+    ReplacementFile (const juce::File& folder, bool allowUnnamed,
+                     Permissions permissions = Permissions::usual);
 
     /** Closes the file and removes it, unless it has replaced its target. */
     ~ReplacementFile();

@@ -5,9 +5,11 @@
 
 namespace twitter
 {
-TwitterClientTokenFiles::TwitterClientTokenFiles (const juce::File& folder, TwitterClientSecretWriter& writerToUse)
-    : keyFile (folder.getChildFile (keyFileName)), secretFile (folder.getChildFile (secretFileName)),
-      writer (writerToUse)
+TwitterClientTokenFiles::TwitterClientTokenFiles (const juce::File& folder,
+                                                  TwitterClientSecretWriter& writerToUse)
+    : keyFile (folder.getChildFile (keyFileName))
+    , secretFile (folder.getChildFile (secretFileName))
+    , writer (writerToUse)
 {
 }
 

@@ -8,7 +8,9 @@
 namespace twitter
 {
 TwitterTaskBase::TwitterTaskBase (int type, const juce::String& name, const juce::String& displayKey)
-    : taskType (type), displayName (getLocalizedText (displayKey)), jobName (name)
+    : taskType (type)
+    , displayName (getLocalizedText (displayKey))
+    , jobName (name)
 {
 }
 

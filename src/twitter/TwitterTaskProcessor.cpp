@@ -7,7 +7,10 @@
 
 namespace twitter
 {
-TwitterTaskProcessor::TwitterTaskProcessor() : worker ([this] { runTasks(); }) {}
+TwitterTaskProcessor::TwitterTaskProcessor()
+    : worker ([this] { runTasks(); })
+{
+}
 
 TwitterTaskProcessor::~TwitterTaskProcessor()
 {

@@ -1,7 +1,7 @@
+#include "app/TwitterServicePreferences.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
-#include "app/TwitterServicePreferences.h"
 #include "support/ScopedUmask.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,7 +19,10 @@ class TwitterServicePreferencesTest : public ::testing::Test
 {
 protected:
     juce::File preferencesFile() const { return folder.getChildFile ("PreferencesData.xml"); }
-    juce::File secretFile() const { return folder.getChildFile (TwitterServicePreferences::consumerSecretFileName); }
+    juce::File secretFile() const
+    {
+        return folder.getChildFile (TwitterServicePreferences::consumerSecretFileName);
+    }
 
     static TwitterServiceSettings customSettings()
     {

@@ -10,7 +10,10 @@ namespace test
 class ScopedUmask final
 {
 public:
-    explicit ScopedUmask (mode_t mask) : previous (::umask (mask)) {}
+    explicit ScopedUmask (mode_t mask)
+        : previous (::umask (mask))
+    {
+    }
     ~ScopedUmask() { ::umask (previous); }
 
     ScopedUmask (const ScopedUmask&) = delete;

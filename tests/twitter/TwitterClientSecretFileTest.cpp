@@ -1,5 +1,5 @@
-#include "support/TemporaryFolder.h"
 #include "twitter/TwitterClientSecretFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST (TwitterClientSecretFile, SecretAndStampReadBack)
     const test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("secret.txt");
 
-    for (const auto& [secret, stamp] : {std::pair<const char*, const char*> {"s3cret", "stamp-1"},
+    for (const auto& [secret, stamp] : {std::pair<const char*, const char*>{"s3cret", "stamp-1"},
                                         {"s3cret", ""},
                                         {"", "stamp-only"},
                                         {"\xe3\x81\x82 non-ASCII", "x"}})
@@ -52,8 +52,9 @@ TEST (TwitterClientSecretFile, HostileFilesAreReadSafelyOrRefused)
         {"only a zero byte", bytesOf ("\0", 1), true, ""},
         {"bad UTF-8 in the secret", bytesOf ("\xc0\xaf\0s", 4), false, ""},
         {"bad UTF-8 in the stamp", bytesOf ("ok\0\xff", 4), false, ""},
-        {"too large", juce::MemoryBlock (static_cast<size_t> (TwitterClientSecretFile::maximumFileSize) + 1, true),
-         false, ""},
+        {"too large",
+         juce::MemoryBlock (static_cast<size_t> (TwitterClientSecretFile::maximumFileSize) + 1, true), false,
+         ""},
     };
 
     for (const auto& entry : cases)
@@ -62,8 +63,9 @@ TEST (TwitterClientSecretFile, HostileFilesAreReadSafelyOrRefused)
         ASSERT_TRUE (file.deleteFile());
 
         // replaceWithData() deletes the file for no bytes; an empty file is wanted.
-        ASSERT_TRUE (entry.bytes.isEmpty() ? file.create().wasOk()
-                                           : file.replaceWithData (entry.bytes.getData(), entry.bytes.getSize()));
+        ASSERT_TRUE (entry.bytes.isEmpty()
+                         ? file.create().wasOk()
+                         : file.replaceWithData (entry.bytes.getData(), entry.bytes.getSize()));
 
         juce::String secret ("left over"), stamp ("left over");
         EXPECT_EQ (TwitterClientSecretFile::read (file, secret, stamp), entry.readable);

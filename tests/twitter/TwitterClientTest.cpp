@@ -1,9 +1,9 @@
+#include "twitter/TwitterClient.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
 #include "support/ScopedUmask.h"
 #include "support/TemporaryFolder.h"
-#include "twitter/TwitterClient.h"
 #include "twitter/TwitterClientSecretFile.h"
 #include "twitter/TwitterClientTokenFiles.h"
 
@@ -223,7 +223,8 @@ TEST_F (TwitterClientTest, UnreadableTokenFilesAreNoToken)
 class FolderModeWatcher final
 {
 public:
-    explicit FolderModeWatcher (const juce::File& folderToWatch) : folder (folderToWatch)
+    explicit FolderModeWatcher (const juce::File& folderToWatch)
+        : folder (folderToWatch)
     {
         descriptor = inotify_init1 (IN_CLOEXEC);
         watching = descriptor >= 0 &&

@@ -1,7 +1,7 @@
+#include "twitter/TwitterResultText.h"
 #include "base/CTRVResource.h"
 #include "base/LocalizedText.h"
 #include "twitter/TwitterResultCode.h"
-#include "twitter/TwitterResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,12 @@ const ResultTextCase resultTexts[] = {
      "Failed to verify Twitter account."},
     {twitter::TwitterResultErrorEmptyAccountInformation, "TwitterResultErrorEmptyAccountInformation",
      "No account information"},
-    {twitter::TwitterResultErrorTweetIsEmpty, "TwitterResultErrorTweetIsEmpty", "Empty tweets cannot be sent."},
+    {twitter::TwitterResultErrorTweetIsEmpty, "TwitterResultErrorTweetIsEmpty",
+     "Empty tweets cannot be sent."},
     {twitter::TwitterResultErrorFailedToPostTweet, "TwitterResultErrorFailedToPostTweet", "Failed to tweet."},
     {twitter::TwitterResultErrorSearchWordIsEmpty, "TwitterResultErrorSearchWordIsEmpty", "No search word."},
-    {twitter::TwitterResultErrorFailedToSearch, "TwitterResultErrorFailedToSearch", "Failed to search tweet."},
+    {twitter::TwitterResultErrorFailedToSearch, "TwitterResultErrorFailedToSearch",
+     "Failed to search tweet."},
     {twitter::TwitterResultErrorFailedToAnalyzeSearchResult, "TwitterResultErrorFailedToAnalyzeSearchResult",
      "Failed to analyze the search result."},
     {twitter::TwitterResultErrorFailedToRetweet, "TwitterResultErrorFailedToRetweet", "Failed to retweet."},

@@ -1,7 +1,7 @@
+#include "twitter/TwitterTaskProcessor.h"
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
 #include "twitter/TwitterTaskBase.h"
-#include "twitter/TwitterTaskProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,9 @@ public:
     bool waitForStart (int id)
     {
         std::unique_lock<std::mutex> guard (lock);
-        return changed.wait_for (guard, bound, [this, id] {
-            return std::find (startOrder.begin(), startOrder.end(), id) != startOrder.end();
-        });
+        return changed.wait_for (
+            guard, bound,
+            [this, id] { return std::find (startOrder.begin(), startOrder.end(), id) != startOrder.end(); });
     }
 
     std::vector<int> getStartOrder() const
@@ -72,7 +72,10 @@ class GatedTask final : public TwitterTaskBase
 {
 public:
     GatedTask (TaskRecord& recordToUse, int idToUse, bool gated)
-        : TwitterTaskBase (99, "GatedTask", "TwitterTaskSearch"), record (recordToUse), id (idToUse), open (! gated)
+        : TwitterTaskBase (99, "GatedTask", "TwitterTaskSearch")
+        , record (recordToUse)
+        , id (idToUse)
+        , open (! gated)
     {
     }
 
