@@ -98,6 +98,8 @@ public:
 
         record.ended();
         result = succeed ? 0 : 16;
+        errorCode = succeed ? 0 : 88;
+        errorMessage = succeed ? "" : "Rate limit exceeded";
         return succeed;
     }
 
@@ -213,7 +215,7 @@ TEST_F (TwitterTaskProcessorTest, CompletionReachesListenersOnTheMessageThread)
     task.removeChangeListener (&listener);
 }
 
-TEST_F (TwitterTaskProcessorTest, AFailedTaskIsTriedAgainAsOftenAsItsRetryCountSays)
+TEST_F (TwitterTaskProcessorTest, AFailedTaskIsTriedAgainAsOftenAsItsRetryCountSaysAndItsFailureIsWrittenOut)
 {
     GatedTask task (record, 1, false);
     task.succeed = false;
@@ -222,12 +224,17 @@ TEST_F (TwitterTaskProcessorTest, AFailedTaskIsTriedAgainAsOftenAsItsRetryCountS
     CompletionListener listener;
     task.addChangeListener (&listener);
 
+    testing::internal::CaptureStdout();
     TwitterTaskProcessor::getInstance()->addTask (task);
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return listener.heard > 0; }));
+    const auto heard =
+        test::runMessageLoopUntil ([&] { return listener.heard > 0; }) && test::deliverPendingMessages();
+    const auto printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE (heard);
 
     EXPECT_EQ (task.runs, 3);
     EXPECT_EQ (task.result, 16);
     EXPECT_EQ (listener.heard, 1);
+    EXPECT_EQ (printed, "Error: (88) Rate limit exceeded\n");
     task.removeChangeListener (&listener);
 }
 
