@@ -24,6 +24,15 @@ inline constexpr const char* TwitterMaxLogSize = "TwitterMaxLogSize";
 inline constexpr const char* TwitterShortUrlLength = "TwitterShortUrlLength";
 inline constexpr const char* TwitterShortUrlLengthHttps = "TwitterShortUrlLengthHttps";
 
+/** Where the Twitter client finds the service. No default is stored: a
+    missing value means the default of twitter::TwitterServiceSettings. The
+    consumer secret is not among them: it lives in its own owner-only file. */
+inline constexpr const char* TwitterApiBaseUrl = "TwitterApiBaseUrl";
+inline constexpr const char* TwitterDialect = "TwitterDialect";
+inline constexpr const char* TwitterWebBaseUrl = "TwitterWebBaseUrl";
+inline constexpr const char* TwitterConsumerKey = "TwitterConsumerKey";
+inline constexpr const char* TwitterCaFile = "TwitterCaFile";
+
 inline constexpr const char* MainWindowPositionX = "MainWindowPositionX";
 inline constexpr const char* MainWindowPositionY = "MainWindowPositionY";
 inline constexpr const char* MainWindowWidth = "MainWindowWidth";

@@ -4,6 +4,7 @@
 #include "app/DataEditStatus.h"
 #include "app/DebugModeModel.h"
 #include "app/LastSavedFileStatus.h"
+#include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
 #include "app/PreferencesDataUpdater.h"
@@ -18,6 +19,8 @@
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterTaskProcessor.h"
 #include "ui/state/ModalDialogState.h"
 
 namespace xTV200_application
@@ -48,6 +51,13 @@ bool StartupSingletons::createInStartupOrder (const std::function<void()>& creat
     data::PresetDataChangeBroadcaster::getInstance();
     application::DataEditStatus::getInstance();
     application::LastSavedFileStatus::getInstance();
+
+    // The client reads its token files from the preferences folder at once;
+    // the processor's worker thread sleeps until a task is added.
+    static application::OwnerOnlyFileWriter secretFileWriter; // outlives the client
+    twitter::TwitterClient::getInstance()->initialize (
+        xTV200_preferences::PreferencesData::getPreferencesFolder(), secretFileWriter);
+    twitter::TwitterTaskProcessor::getInstance();
 
     return isJapanese;
 }

@@ -14,8 +14,10 @@ namespace xTV200_application
     their broadcaster, the data centre, the debug mode (from the marker files;
     never deleted), the selection, the undo history, the current program
     (which listens to both), the modal dialog state, the menu layer when
-    given, the data and preset broadcasters, and the edit and file status. The
-    Twitter layer takes its place at the end when it is added.
+    given, the data and preset broadcasters, the edit and file status, then
+    the Twitter client (given the preferences folder, which holds its token
+    files) and the Twitter task processor; the rest of the Twitter layer
+    takes its place after them when it is added.
 */
 struct StartupSingletons
 {

@@ -63,13 +63,15 @@ bool AtomicFileReplacer::canReplace (const juce::File& target)
     return ! file.isDirectory() && isWritable (file) && isWritable (file.getParentDirectory());
 }
 
-int AtomicFileReplacer::write (const juce::File& target, const juce::MemoryBlock& bytes)
+int AtomicFileReplacer::write (const juce::File& target, const juce::MemoryBlock& bytes, Access access)
 {
-    return write (target, bytes.getData(), bytes.getSize());
+    return write (target, bytes.getData(), bytes.getSize(), access);
 }
 
-int AtomicFileReplacer::write (const juce::File& target, const void* data, size_t numBytes)
+int AtomicFileReplacer::write (const juce::File& target, const void* data, size_t numBytes, Access access)
 {
+    const auto permissions = access == Access::ownerOnly ? ReplacementFile::Permissions::ownerOnly
+                                                         : ReplacementFile::Permissions::usual;
     const auto file = resolveLinks (target);
     const auto existed = file.exists();
 
@@ -84,7 +86,7 @@ int AtomicFileReplacer::write (const juce::File& target, const void* data, size_
     ReplacementFile::removeStaleTemporaries (folder);
 
     {
-        ReplacementFile unnamed (folder, true);
+        ReplacementFile unnamed (folder, true, permissions);
         const auto code = writeThrough (unnamed, file, existed, data, numBytes);
 
         if (! unnamed.linkRefused())
@@ -93,7 +95,7 @@ int AtomicFileReplacer::write (const juce::File& target, const void* data, size_
 
     // The file system made a file without a name but will not link it into
     // the folder: the bytes go into a named one instead.
-    ReplacementFile named (folder, false);
+    ReplacementFile named (folder, false, permissions);
     return writeThrough (named, file, existed, data, numBytes);
 }
 } // namespace file

@@ -20,6 +20,13 @@ namespace file
 class AtomicFileReplacer final
 {
 public:
+    /** Who may read the written file. */
+    enum class Access
+    {
+        usual,    ///< as any new file: read and write for all, less the process's umask
+        ownerOnly ///< secrets: read and write for the owner alone (0600) from the moment the bytes exist
+    };
+
     /** Writes bytes as the whole content of target and returns a write result
         code: 1 when target exists but may not be replaced (the file or its
         folder is read-only, or the rename fails), 2 when the temporary file
@@ -27,11 +34,15 @@ public:
         is untouched and no temporary file is left behind.
 
         A target that is a symbolic link has the file it points to replaced.
+        The new file's permissions are those access asks for, whatever the
+        old file's were.
     */
-    static int write (const juce::File& target, const void* data, size_t numBytes);
+    static int write (const juce::File& target, const void* data, size_t numBytes,
+                      Access access = Access::usual);
 
     /** Writes the whole block, as write (target, data, numBytes) does. */
-    static int write (const juce::File& target, const juce::MemoryBlock& bytes);
+    static int write (const juce::File& target, const juce::MemoryBlock& bytes,
+                      Access access = Access::usual);
 
     /** True when an existing file may be replaced by write(); true as well
         when there is no file yet. */

@@ -38,6 +38,11 @@ bool isSameFile (int descriptor, const juce::String& path)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+mode_t getCreationMode (ReplacementFile::Permissions permissions)
+{
+    return permissions == ReplacementFile::Permissions::ownerOnly ? S_IRUSR | S_IWUSR : 0666;
+}
+
 /** Locks the file for as long as it is open. A file system without locks
     refuses them to removeStaleTemporaries() as well, which then removes
     nothing, so a refusal here is no reason to give up the save. */
@@ -49,7 +54,10 @@ void lockWhileOpen (int descriptor)
 }
 } // namespace
 
-ReplacementFile::ReplacementFile (const juce::File& folderToUse, bool allowUnnamed) : folder (folderToUse)
+ReplacementFile::ReplacementFile (const juce::File& folderToUse, bool allowUnnamed,
+                                  Permissions permissionsToUse)
+    : folder (folderToUse)
+    , permissions (permissionsToUse)
 {
     if (! (allowUnnamed && openUnnamed()))
         openNamed();
@@ -68,9 +76,10 @@ ReplacementFile::~ReplacementFile()
 bool ReplacementFile::openUnnamed()
 {
 #ifdef O_TMPFILE
-    descriptor = open (folder.getFullPathName().toRawUTF8(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const auto opened = open (folder.getFullPathName().toRawUTF8(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                              getCreationMode (permissions));
 
-    if (descriptor >= 0)
+    if (opened >= 0 && takeOpened (opened))
     {
         lockWhileOpen (descriptor);
         return true;
@@ -86,7 +95,8 @@ bool ReplacementFile::openNamed()
     {
         const auto candidate = makeTemporaryName();
         const auto path = folder.getChildFile (candidate).getFullPathName();
-        const auto opened = open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const auto opened = open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  getCreationMode (permissions));
 
         if (opened < 0)
         {
@@ -102,15 +112,34 @@ bool ReplacementFile::openNamed()
 
         if (isSameFile (opened, path))
         {
-            descriptor = opened;
             name = candidate;
-            return true;
+
+            if (takeOpened (opened))
+                return true;
+
+            unlink (path.toRawUTF8());
+            name.clear();
+            return false;
         }
 
         close (opened);
     }
 
     return false;
+}
+
+bool ReplacementFile::takeOpened (int opened)
+{
+    // The umask can only have narrowed the creation mode; an owner-only file
+    // is set to exactly 0600 so that its owner can always read it back.
+    if (permissions == Permissions::ownerOnly && fchmod (opened, S_IRUSR | S_IWUSR) != 0)
+    {
+        close (opened);
+        return false;
+    }
+
+    descriptor = opened;
+    return true;
 }
 
 bool ReplacementFile::write (const void* data, size_t numBytes)

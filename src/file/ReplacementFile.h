@@ -18,9 +18,17 @@ namespace file
 class ReplacementFile final
 {
 public:
+    /** Who may read the file. */
+    enum class Permissions
+    {
+        usual,    ///< 0666 less the process's umask, as any new file
+        ownerOnly ///< exactly 0600 from its creation on, whatever the umask
+    };
+
     /** Creates the file in folder: unnamed when allowUnnamed and the file
         system can, else under a hidden temporary name. */
-    ReplacementFile (const juce::File& folder, bool allowUnnamed);
+    ReplacementFile (const juce::File& folder, bool allowUnnamed,
+                     Permissions permissions = Permissions::usual);
 
     /** Closes the file and removes it, unless it has replaced its target. */
     ~ReplacementFile();
@@ -50,11 +58,13 @@ public:
 private:
     bool openUnnamed();
     bool openNamed();
+    bool takeOpened (int opened);
     bool giveName();
 
     juce::File folder;
     juce::String name; // empty while the file has none
     int descriptor = -1;
+    Permissions permissions;
     bool placed = false;
     bool nameRefused = false;
 

@@ -16,6 +16,8 @@
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/FreshSingletons.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterTaskProcessor.h"
 #include "ui/state/ModalDialogState.h"
 
 #include <algorithm>
@@ -99,6 +101,8 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInRever
         typeid (data::PresetDataChangeBroadcaster),
         typeid (application::DataEditStatus),
         typeid (application::LastSavedFileStatus),
+        typeid (twitter::TwitterClient),
+        typeid (twitter::TwitterTaskProcessor),
     };
     EXPECT_EQ (log.names (log.created), log.names (stated));
 

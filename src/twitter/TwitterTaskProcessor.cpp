@@ -1,0 +1,131 @@
+#include "twitter/TwitterTaskProcessor.h"
+
+#include "twitter/TwitterTaskBase.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace twitter
+{
+TwitterTaskProcessor::TwitterTaskProcessor()
+    : worker ([this] { runTasks(); })
+{
+}
+
+TwitterTaskProcessor::~TwitterTaskProcessor()
+{
+    {
+        const std::lock_guard<std::mutex> guard (queueLock);
+        shuttingDown = true;
+        queue.clear();
+
+        if (runningTask != nullptr)
+            runningTask->requestStop();
+    }
+
+    queueChanged.notify_all();
+    worker.join();
+
+    for (auto* task : watchedTasks)
+        task->removeChangeListener (this);
+}
+
+void TwitterTaskProcessor::addTask (TwitterTaskBase& task)
+{
+    {
+        const std::lock_guard<std::mutex> guard (queueLock);
+
+        if (runningTask == &task || std::find (queue.begin(), queue.end(), &task) != queue.end())
+            return;
+
+        task.clearStopRequest();
+        queue.push_back (&task);
+    }
+
+    if (std::find (watchedTasks.begin(), watchedTasks.end(), &task) == watchedTasks.end())
+    {
+        task.addChangeListener (this);
+        watchedTasks.push_back (&task);
+    }
+
+    queueChanged.notify_one();
+}
+
+void TwitterTaskProcessor::removeTask (TwitterTaskBase& task)
+{
+    {
+        std::unique_lock<std::mutex> guard (queueLock);
+        queue.erase (std::remove (queue.begin(), queue.end(), &task), queue.end());
+
+        if (runningTask == &task)
+        {
+            task.requestStop();
+            taskFinished.wait (guard, [this, &task] { return runningTask != &task; });
+        }
+    }
+
+    stopListeningTo (task);
+}
+
+bool TwitterTaskProcessor::isPending (const TwitterTaskBase& task) const
+{
+    const std::lock_guard<std::mutex> guard (queueLock);
+    return runningTask == &task || std::find (queue.begin(), queue.end(), &task) != queue.end();
+}
+
+bool TwitterTaskProcessor::isRunning (const TwitterTaskBase& task) const
+{
+    const std::lock_guard<std::mutex> guard (queueLock);
+    return runningTask == &task;
+}
+
+void TwitterTaskProcessor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    auto found = std::find_if (watchedTasks.begin(), watchedTasks.end(),
+                               [source] (TwitterTaskBase* task) { return task == source; });
+
+    if (found == watchedTasks.end())
+        return;
+
+    auto& task = **found;
+
+    if (task.result != 0)
+    {
+        std::printf ("Error: (%d) %s\n", task.errorCode, task.errorMessage.toRawUTF8());
+        std::fflush (stdout);
+    }
+
+    // Added again meanwhile: its next change message is still wanted.
+    if (! isPending (task))
+        stopListeningTo (task);
+}
+
+void TwitterTaskProcessor::stopListeningTo (TwitterTaskBase& task)
+{
+    task.removeChangeListener (this);
+    watchedTasks.erase (std::remove (watchedTasks.begin(), watchedTasks.end(), &task), watchedTasks.end());
+}
+
+void TwitterTaskProcessor::runTasks()
+{
+    std::unique_lock<std::mutex> guard (queueLock);
+
+    for (;;)
+    {
+        queueChanged.wait (guard, [this] { return shuttingDown || ! queue.empty(); });
+
+        if (shuttingDown)
+            return;
+
+        runningTask = queue.front();
+        queue.pop_front();
+
+        guard.unlock();
+        runningTask->runJob();
+        guard.lock();
+
+        runningTask = nullptr;
+        taskFinished.notify_all();
+    }
+}
+} // namespace twitter

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace twitter
+{
+class TwitterTaskBase;
+
+/** Runs the Twitter tasks one at a time, in the order they were added, on
+    its one worker thread.
+
+    The worker sleeps on a condition variable while the queue is empty, so an
+    idle processor uses no CPU. Tasks are owned by their callers: the
+    processor never deletes one. addTask() and removeTask() are called on the
+    message thread, where the change messages of finished tasks arrive too.
+*/
+class TwitterTaskProcessor final : public Singleton<TwitterTaskProcessor>,
+                                   public juce::ChangeListener,
+                                   public juce::DeletedAtShutdown
+{
+public:
+    TwitterTaskProcessor();
+
+    /** Drops the queued tasks, stops the running one through its
+        cancelRequest() and waits only for that to take effect. */
+    ~TwitterTaskProcessor() override;
+
+    /** Queues the task behind those already added. A task that is queued or
+        running already stays where it is. */
+    void addTask (TwitterTaskBase& task);
+
+    /** Takes the task back before its owner deletes it: a queued task leaves
+        the queue; a running one is asked to stop and waited for. Afterwards
+        the processor holds no reference to it. */
+    void removeTask (TwitterTaskBase& task);
+
+    /** True while the task is queued or running. */
+    bool isPending (const TwitterTaskBase& task) const;
+
+    /** True while the task is running on the worker thread. */
+    bool isRunning (const TwitterTaskBase& task) const;
+
+    /** Message thread: a finished task's change message. Writes the failure
+        of a task that failed to the standard output and stops listening. */
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+private:
+    void runTasks();
+    void stopListeningTo (TwitterTaskBase& task);
+
+    mutable std::mutex queueLock;
+    std::condition_variable queueChanged;
+    std::condition_variable taskFinished;
+    std::deque<TwitterTaskBase*> queue;
+    TwitterTaskBase* runningTask = nullptr;
+    bool shuttingDown = false;
+
+    std::vector<TwitterTaskBase*> watchedTasks; // message thread only
+    std::thread worker;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterTaskProcessor)
+};
+} // namespace twitter
