@@ -1,24 +1,23 @@
 #include "twitter/TwitterProfileImageFetcher.h"
 
 #include "twitter/TwitterProfileImageCache.h"
+#include "twitter/TwitterProfileImageFormat.h"
 #include "twitter/TwitterResultCode.h"
 
 namespace twitter
 {
 namespace
 {
-bool startsWith (const std::string& bytes, const char* prefix, size_t length)
+// A PNG, JPEG or GIF within the size bound; whether the rest decodes is the
+// decoder's business. A page or an error document that came with status 200
+// is refused here, and so is a small file that states a huge picture.
+bool isAcceptablePicture (const std::string& bytes)
 {
-    return bytes.size() >= length && bytes.compare (0, length, prefix, length) == 0;
-}
+    TwitterProfileImageFormat::Size size;
+    constexpr auto bound = TwitterProfileImageFetcher::maximumImageDimension;
 
-// The formats the user interface decodes: PNG, JPEG and GIF. Whether the
-// rest decodes is the decoder's business; a page or an error document that
-// came with status 200 is refused here.
-bool looksLikePicture (const std::string& bytes)
-{
-    return startsWith (bytes, "\x89PNG\r\n\x1a\n", 8) || startsWith (bytes, "\xff\xd8\xff", 3)
-           || startsWith (bytes, "GIF87a", 6) || startsWith (bytes, "GIF89a", 6);
+    return TwitterProfileImageFormat::readSize (reinterpret_cast<const uint8_t*> (bytes.data()), bytes.size(), size)
+           && size.width > 0 && size.height > 0 && size.width <= bound && size.height <= bound;
 }
 
 bool isWebUrl (const juce::String& url)
@@ -124,7 +123,7 @@ int TwitterProfileImageFetcher::fetchInto (HttpTransport& transport, TwitterProf
     if (! response.isComplete())
         return response.resultCode;
 
-    if (response.status != 200 || ! looksLikePicture (response.body))
+    if (response.status != 200 || ! isAcceptablePicture (response.body))
         return TwitterResultErrorInternal;
 
     cache.addImage (userId, juce::MemoryBlock (response.body.data(), response.body.size()));

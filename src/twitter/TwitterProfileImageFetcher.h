@@ -26,6 +26,10 @@ public:
     /** A larger reply is refused: a profile picture is a few kilobytes. */
     static constexpr size_t maximumImageSize = 1024 * 1024;
 
+    /** A picture that states a larger width or height is refused, however few
+        its bytes: decoded, it would take far more memory than it is worth. */
+    static constexpr int maximumImageDimension = 2048;
+
     /** Called on the fetching thread when a fetch has ended, whatever its outcome. */
     using FinishedCallback = std::function<void (const juce::String& userId)>;
 

@@ -27,7 +27,8 @@ struct FetchCase final
     juce::String userId;
     juce::String path; // of the test server, or a whole URL
     int expectedResult;
-    size_t expectedStoredSize; // 0: nothing stored
+    bool stored;
+    size_t storedSize = 0; // checked when not 0
 };
 
 class TwitterProfileImageFetcherTest : public ::testing::TestWithParam<FetchCase>
@@ -51,27 +52,30 @@ TEST_P (TwitterProfileImageFetcherTest, StoresOnlyWholePicturesWithinTheBound)
 
     EXPECT_EQ (TwitterProfileImageFetcher::fetchInto (transport, cache, fetch.userId, urlOf (fetch.path)),
                fetch.expectedResult);
-    EXPECT_EQ (cache.contains (fetch.userId), fetch.expectedStoredSize > 0);
+    EXPECT_EQ (cache.contains (fetch.userId), fetch.stored);
 
-    if (fetch.expectedStoredSize > 0)
+    if (fetch.storedSize > 0)
     {
-        EXPECT_EQ (cache.getImage (fetch.userId).getSize(), fetch.expectedStoredSize);
+        EXPECT_EQ (cache.getImage (fetch.userId).getSize(), fetch.storedSize);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (
     Pictures, TwitterProfileImageFetcherTest,
     ::testing::Values (
-        FetchCase{"SmallPng", "11", "/large/100/a", twitter::TwitterResultNoError, 100},
+        FetchCase{"SmallPng", "11", "/large/100/a", twitter::TwitterResultNoError, true, 100},
         FetchCase{"PngAtTheBound", "12", "/large/" + juce::String (bound) + "/b", twitter::TwitterResultNoError,
-                  bound},
+                  true, bound},
         FetchCase{"PngOverTheBound", "13", "/large/" + juce::String (bound + 1) + "/c",
-                  twitter::TwitterResultNetworkError, 0},
-        FetchCase{"NotFound", "14", "/missing/d", twitter::TwitterResultErrorInternal, 0},
-        FetchCase{"PageInsteadOfPicture", "15", "/text/e", twitter::TwitterResultErrorInternal, 0},
-        FetchCase{"RefusedConnection", "16", refusedUrl(), twitter::TwitterResultNetworkError, 0},
-        FetchCase{"NotAWebUrl", "17", "file:///etc/hostname", twitter::TwitterResultErrorInternal, 0},
-        FetchCase{"EmptyUserId", "", "/large/100/f", twitter::TwitterResultErrorUserIdIsEmpty, 0}),
+                  twitter::TwitterResultNetworkError, false},
+        FetchCase{"WidestPicture", "18", "/picture/2048x1/w", twitter::TwitterResultNoError, true},
+        FetchCase{"WiderThanTheBound", "19", "/picture/2049x1/x", twitter::TwitterResultErrorInternal, false},
+        FetchCase{"TallerThanTheBound", "20", "/picture/1x2049/y", twitter::TwitterResultErrorInternal, false},
+        FetchCase{"NotFound", "14", "/missing/d", twitter::TwitterResultErrorInternal, false},
+        FetchCase{"PageInsteadOfPicture", "15", "/text/e", twitter::TwitterResultErrorInternal, false},
+        FetchCase{"RefusedConnection", "16", refusedUrl(), twitter::TwitterResultNetworkError, false},
+        FetchCase{"NotAWebUrl", "17", "file:///etc/hostname", twitter::TwitterResultErrorInternal, false},
+        FetchCase{"EmptyUserId", "", "/large/100/f", twitter::TwitterResultErrorUserIdIsEmpty, false}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (TwitterProfileImageFetcher, AnEmptyUserIdMakesNoRequest)

@@ -7,7 +7,7 @@ its first line of standard output, then serves until killed:
     /picture/WxH/NAME   a W x H PNG it makes (status 200)
     /missing/NAME       404 with a problem document
     /text/NAME          200 with an HTML page, which is not a picture
-    /large/BYTES/NAME   200 with a body of BYTES bytes that begins as a PNG
+    /large/BYTES/NAME   200 with a body of BYTES bytes: a 1 x 1 PNG, then zeros
     /log                the paths of every other request so far, in arrival
                         order, as a JSON list
 
@@ -75,7 +75,8 @@ def make_handler(log, lock):
                     return self.reply(200, "image/png", make_png(width, height))
                 if parts[1] == "large":
                     size = int(parts[2])
-                    body = PNG_SIGNATURE + b"\x00" * (size - len(PNG_SIGNATURE))
+                    picture = make_png(1, 1)
+                    body = picture + b"\x00" * (size - len(picture))
                     return self.reply(200, "image/png", body)
                 if parts[1] == "text":
                     return self.reply(200, "text/html", b"<html><body>Not here</body></html>")
