@@ -1,5 +1,6 @@
 #include "twitter/TwitterProfileImageFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace twitter
@@ -53,13 +54,33 @@ bool TwitterProfileImageFormat::readPngSize (const uint8_t* bytes, size_t length
     return true;
 }
 
-// The logical screen's size follows the six-byte signature.
+// The logical screen's size follows the six-byte signature; the decoder
+// makes its picture the size of the first image, whose descriptor follows
+// the colour table and any extension blocks. The larger of each is stated.
 bool TwitterProfileImageFormat::readGifSize (const uint8_t* bytes, size_t length, Size& size)
 {
-    if (! (startsWith (bytes, length, "GIF87a", 6) || startsWith (bytes, length, "GIF89a", 6)) || length < 10)
+    if (! (startsWith (bytes, length, "GIF87a", 6) || startsWith (bytes, length, "GIF89a", 6)) || length < 13)
         return false;
 
-    size = {littleEndian16 (bytes + 6), littleEndian16 (bytes + 8)};
+    const auto flags = bytes[10];
+    size_t position = 13 + ((flags & 0x80) != 0 ? size_t (3) << ((flags & 7) + 1) : 0);
+
+    // Extension blocks: 21, label, then sub-blocks of a length byte and data, ending with 0.
+    while (position + 1 < length && bytes[position] == 0x21)
+    {
+        position += 2;
+
+        while (position < length && bytes[position] != 0)
+            position += size_t (bytes[position]) + 1;
+
+        ++position;
+    }
+
+    if (position + 9 > length || bytes[position] != 0x2c)
+        return false;
+
+    size = {std::max (littleEndian16 (bytes + 6), littleEndian16 (bytes + position + 5)),
+            std::max (littleEndian16 (bytes + 8), littleEndian16 (bytes + position + 7))};
     return true;
 }
 
