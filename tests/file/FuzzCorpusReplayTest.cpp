@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"container", fuzz::checkSerializedContainers},
                                              CorpusCase{"xml", fuzz::checkXmlDocument},
                                              CorpusCase{"tonexa", fuzz::checkTonexaImport},
-                                             CorpusCase{"midi", fuzz::checkMidiInput}),
+                                             CorpusCase{"midi", fuzz::checkMidiInput},
+                                             CorpusCase{"profile_image", fuzz::checkProfileImageFormat}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from
