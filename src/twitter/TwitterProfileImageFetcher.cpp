@@ -8,7 +8,7 @@ namespace twitter
 {
 namespace
 {
-// A PNG, JPEG or GIF within the size bound; whether the rest decodes is the
+// A PNG or JPEG within the size bound; whether the rest decodes is the
 // decoder's business. A page or an error document that came with status 200
 // is refused here, and so is a small file that states a huge picture.
 bool isAcceptablePicture (const std::string& bytes)

@@ -1,6 +1,5 @@
 #include "twitter/TwitterProfileImageFormat.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace twitter
@@ -18,7 +17,6 @@ uint32_t bigEndian32 (const uint8_t* p)
 }
 
 int bigEndian16 (const uint8_t* p) { return (p[0] << 8) | p[1]; }
-int littleEndian16 (const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 // The start-of-frame markers, which state the size; C4, C8 and CC share
 // their range but are tables.
@@ -33,8 +31,7 @@ bool standsAlone (uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && 
 
 bool TwitterProfileImageFormat::readSize (const uint8_t* bytes, size_t length, Size& size)
 {
-    return readPngSize (bytes, length, size) || readGifSize (bytes, length, size)
-           || readJpegSize (bytes, length, size);
+    return readPngSize (bytes, length, size) || readJpegSize (bytes, length, size);
 }
 
 // The signature, then the IHDR chunk: length, type, width, height.
@@ -51,36 +48,6 @@ bool TwitterProfileImageFormat::readPngSize (const uint8_t* bytes, size_t length
         return false;
 
     size = {int (width), int (height)};
-    return true;
-}
-
-// The logical screen's size follows the six-byte signature; the decoder
-// makes its picture the size of the first image, whose descriptor follows
-// the colour table and any extension blocks. The larger of each is stated.
-bool TwitterProfileImageFormat::readGifSize (const uint8_t* bytes, size_t length, Size& size)
-{
-    if (! (startsWith (bytes, length, "GIF87a", 6) || startsWith (bytes, length, "GIF89a", 6)) || length < 13)
-        return false;
-
-    const auto flags = bytes[10];
-    size_t position = 13 + ((flags & 0x80) != 0 ? size_t (3) << ((flags & 7) + 1) : 0);
-
-    // Extension blocks: 21, label, then sub-blocks of a length byte and data, ending with 0.
-    while (position + 1 < length && bytes[position] == 0x21)
-    {
-        position += 2;
-
-        while (position < length && bytes[position] != 0)
-            position += size_t (bytes[position]) + 1;
-
-        ++position;
-    }
-
-    if (position + 9 > length || bytes[position] != 0x2c)
-        return false;
-
-    size = {std::max (littleEndian16 (bytes + 6), littleEndian16 (bytes + position + 5)),
-            std::max (littleEndian16 (bytes + 8), littleEndian16 (bytes + position + 7))};
     return true;
 }
 

@@ -65,21 +65,9 @@ TEST_P (TwitterProfileImageFormatTest, ReadsTheStatedSizeAndNothingPastTheEnd)
     }
 }
 
-// A 300 x 2 screen with a two-colour table, a graphic control extension,
-// then an image of the given size.
-Bytes gifHeader (uint8_t imageWidth, uint8_t imageHeight)
-{
-    return {'G',  'I',  'F', '8', '9', 'a', 0x2c, 0x01, 0x02, 0x00, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff,
-            0x21, 0xf9, 4,   1,   0,   0,   0,    0,    0x2c, 0,    0,    0, 0, imageWidth, 0, imageHeight, 0, 0};
-}
-
-const Bytes gif = gifHeader (7, 2);
-
-Bytes withTrailer (Bytes bytes)
-{
-    bytes.push_back (0x3b);
-    return bytes;
-}
+// A well-formed GIF header: the user interface decodes no GIFs.
+const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff,
+                0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
 
 INSTANTIATE_TEST_SUITE_P (
     Headers, TwitterProfileImageFormatTest,
@@ -87,12 +75,7 @@ INSTANTIATE_TEST_SUITE_P (
                        FormatCase{"HugePng", pngHeader (100000, 3), true, 100000, 3},
                        FormatCase{"PngBeyondAnInt", pngHeader (0x80000000u, 1), false},
                        FormatCase{"PngCutInItsHeader", truncated (pngHeader (48, 48), 23), false},
-                       FormatCase{"Gif", gif, true, 300, 2},
-                       FormatCase{"GifImageLargerThanItsScreen", gifHeader (20, 255), true, 300, 255},
-                       FormatCase{"GifCutInItsHeader", truncated (gif, 9), false},
-                       FormatCase{"GifCutInAnExtension", truncated (gif, 23), false},
-                       FormatCase{"GifCutInItsImageDescriptor", truncated (gif, 35), false},
-                       FormatCase{"GifWithoutAnImage", withTrailer (truncated (gif, 27)), false},
+                       FormatCase{"Gif", gif, false},
                        FormatCase{"BaselineJpeg", jpegHeader (0xc0), true, 73, 31},
                        FormatCase{"ProgressiveJpeg", jpegHeader (0xc2), true, 73, 31},
                        FormatCase{"JpegCutInItsFrameHeader", truncated (jpegHeader (0xc0), 20), false},

@@ -3,6 +3,7 @@
 #include "twitter/ProfileImageServer.h"
 #include "twitter/TwitterProfileImageCache.h"
 #include "twitter/TwitterProfileImageCacheManager.h"
+#include "twitter/TwitterProfileImageFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ juce::MemoryBlock encode (juce::ImageFileFormat& format, int width, int height)
     return stream.getMemoryBlock();
 }
 
-// The smallest GIF: one white pixel (the framework writes no GIFs).
+// The smallest GIF: one white pixel. Not decoded: the service sends none, and
+// the framework's GIF loader crashes on damaged ones.
 juce::MemoryBlock onePixelGif()
 {
     static const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff,
@@ -42,8 +44,7 @@ TEST (TwitterProfileImageDecoder, DecodesEachFormatAtItsStatedSize)
     };
 
     for (const auto& picture : {Case{"PNG", encode (png, 48, 40), 48, 40},
-                                Case{"JPEG", encode (jpeg, 73, 31), 73, 31},
-                                Case{"GIF", onePixelGif(), 1, 1}})
+                                Case{"JPEG", encode (jpeg, 73, 31), 73, 31}})
     {
         const auto image = TwitterProfileImageDecoder::decode (picture.bytes);
         ASSERT_TRUE (image.isValid()) << picture.name;
@@ -64,23 +65,22 @@ juce::MemoryBlock damaged (juce::MemoryBlock bytes, size_t at)
     return bytes;
 }
 
-TEST (TwitterProfileImageDecoder, GivesANullImageForWhatIsNoWholePng)
+TEST (TwitterProfileImageDecoder, GivesANullImageForWhatIsNoWholePngOrJpeg)
 {
     juce::PNGImageFormat png;
     const auto whole = encode (png, 48, 40);
 
-    for (const auto& bytes : {juce::MemoryBlock(), juce::MemoryBlock ("<html></html>", 13), cut (whole, 20),
+    for (const auto& bytes : {juce::MemoryBlock(), juce::MemoryBlock ("<html></html>", 13), onePixelGif(), cut (whole, 20),
                               cut (whole, whole.getSize() / 2), damaged (whole, whole.getSize() - 20)})
         EXPECT_FALSE (TwitterProfileImageDecoder::decode (bytes).isValid()) << bytes.getSize();
 }
 
 // libjpeg makes what it can of a cut or damaged file; it must neither crash
 // nor give a picture of another size.
-TEST (TwitterProfileImageDecoder, SurvivesDamagedJpegsAndGifs)
+TEST (TwitterProfileImageDecoder, SurvivesDamagedJpegs)
 {
     juce::JPEGImageFormat jpeg;
     const auto photo = encode (jpeg, 73, 31);
-    const auto gif = onePixelGif();
 
     struct Case final
     {
@@ -91,9 +91,7 @@ TEST (TwitterProfileImageDecoder, SurvivesDamagedJpegsAndGifs)
     for (const auto& picture : {Case{cut (photo, photo.getSize() / 2), 73, 31},
                                 Case{cut (photo, 30), 73, 31},
                                 Case{damaged (photo, photo.getSize() / 2), 73, 31},
-                                Case{damaged (photo, 200), 73, 31},
-                                Case{cut (gif, 20), 1, 1},
-                                Case{damaged (gif, 25), 1, 1}})
+                                Case{damaged (photo, 200), 73, 31}})
     {
         const auto image = TwitterProfileImageDecoder::decode (picture.bytes);
 
@@ -101,6 +99,34 @@ TEST (TwitterProfileImageDecoder, SurvivesDamagedJpegsAndGifs)
         {
             EXPECT_EQ (image.getWidth(), picture.width) << picture.bytes.getSize();
             EXPECT_EQ (image.getHeight(), picture.height) << picture.bytes.getSize();
+        }
+    }
+}
+
+// Pictures come from the network: whatever bytes arrive, decoding ends
+// without a crash and within the size bound.
+TEST (TwitterProfileImageDecoder, SurvivesRandomlyDamagedPictures)
+{
+    juce::PNGImageFormat png;
+    juce::JPEGImageFormat jpeg;
+    constexpr auto bound = twitter::TwitterProfileImageFetcher::maximumImageDimension;
+    juce::Random random (16);
+
+    for (const auto& original : {encode (png, 24, 20), encode (jpeg, 24, 20)})
+    {
+        for (int variant = 0; variant < 1000; ++variant)
+        {
+            auto bytes = original;
+            auto* data = static_cast<uint8_t*> (bytes.getData());
+
+            for (int change = random.nextInt ({1, 5}); --change >= 0;)
+                data[random.nextInt (int (bytes.getSize()))] = uint8_t (random.nextInt (256));
+
+            if (random.nextBool())
+                bytes.setSize (size_t (random.nextInt ({1, int (bytes.getSize())})));
+
+            const auto image = TwitterProfileImageDecoder::decode (bytes);
+            EXPECT_TRUE (image.getWidth() <= bound && image.getHeight() <= bound) << variant;
         }
     }
 }

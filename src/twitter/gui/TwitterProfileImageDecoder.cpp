@@ -39,15 +39,7 @@ juce::Image TwitterProfileImageDecoder::decode (const juce::MemoryBlock& encoded
         || stated.height > maximumSide)
         return {};
 
-    switch (bytes[0])
-    {
-    case 0x89:
-        return TwitterProfileImagePngReader::read (bytes, size, maximumSide);
-    case 0xff:
-        return TwitterProfileImageJpegReader::read (bytes, size, maximumSide);
-    default:
-        // A GIF: the framework's own decoder, which reads through a bounded stream.
-        return juce::ImageFileFormat::loadFrom (bytes, size);
-    }
+    return bytes[0] == 0x89 ? TwitterProfileImagePngReader::read (bytes, size, maximumSide)
+                            : TwitterProfileImageJpegReader::read (bytes, size, maximumSide);
 }
 } // namespace twitter

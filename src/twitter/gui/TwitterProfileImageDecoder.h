@@ -21,7 +21,9 @@ public:
         image cache manager for it. */
     juce::Image getImageFor (const juce::String& userId, const juce::String& profileImageUrl);
 
-    /** The picture the bytes hold (PNG, JPEG or GIF); a null image when they hold none. */
+    /** The picture the bytes hold (PNG or JPEG); a null image when they hold
+        none. The framework's own loaders are not used: on damaged files its
+        PNG and GIF loaders crash and its JPEG loader misuses libjpeg. */
     static juce::Image decode (const juce::MemoryBlock& encodedImage);
 
 private:
