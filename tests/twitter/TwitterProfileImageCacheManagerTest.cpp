@@ -136,6 +136,20 @@ TEST_F (TwitterProfileImageCacheManagerTest, EmptyAuthorIdsShareOneRequestAndNev
     EXPECT_TRUE (server.getRequestedPaths().isEmpty());
 }
 
+TEST_F (TwitterProfileImageCacheManagerTest, GoingAwayDuringAFetchEndsItAndTellsNobody)
+{
+    ask ("slow", "/slow/20/s"); // far beyond the transport's bound
+    ask ("waiting", "/picture/48x48/w");
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return server.getRequestedPaths().contains ("/slow/20/s"); }));
+
+    delete &manager(); // cancels the transfer and waits for the thread
+
+    ASSERT_TRUE (test::deliverPendingMessages());
+    EXPECT_TRUE (arrivals.isEmpty());
+    EXPECT_FALSE (TwitterProfileImageCache::getInstance()->contains ("slow"));
+    EXPECT_EQ (server.getRequestedPaths(), juce::StringArray{"/slow/20/s"});
+}
+
 TEST (TwitterProfileImageCacheManager, FetchesOverHttpsTrustingTheSettingsCertificateAuthority)
 {
     test::TemporaryFolder folder;

@@ -7,6 +7,7 @@ its first line of standard output, then serves until killed:
     /picture/WxH/NAME   a W x H PNG it makes (status 200)
     /missing/NAME       404 with a problem document
     /text/NAME          200 with an HTML page, which is not a picture
+    /slow/SECONDS/NAME  a 48 x 48 PNG, after SECONDS seconds
     /large/BYTES/NAME   200 with a body of BYTES bytes: a 1 x 1 PNG, then zeros
     /log                the paths of every other request so far, in arrival
                         order, as a JSON list
@@ -20,6 +21,7 @@ import ssl
 import struct
 import sys
 import threading
+import time
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -78,6 +80,9 @@ def make_handler(log, lock):
                     picture = make_png(1, 1)
                     body = picture + b"\x00" * (size - len(picture))
                     return self.reply(200, "image/png", body)
+                if parts[1] == "slow":
+                    time.sleep(float(parts[2]))
+                    return self.reply(200, "image/png", make_png(48, 48))
                 if parts[1] == "text":
                     return self.reply(200, "text/html", b"<html><body>Not here</body></html>")
             except (IndexError, ValueError):
