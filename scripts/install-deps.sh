@@ -18,6 +18,8 @@ packages=(
     libcurl4-gnutls-dev
     libssl-dev
     libfreetype-dev
+    libpng-dev
+    libjpeg-dev
     libfontconfig1-dev
     libx11-dev
     libxext-dev
