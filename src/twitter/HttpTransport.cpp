@@ -203,8 +203,8 @@ HttpResponse HttpTransport::perform (const HttpRequest& request)
     else if (request.bodyKind == HttpBodyKind::json)
         headers.append ("Content-Type: application/json");
 
-    const auto bodyBound = request.maximumBodySize > 0 ? std::min (request.maximumBodySize, maximumBodySize)
-                                                       : maximumBodySize;
+    const auto bodyBound =
+        request.maximumBodySize > 0 ? std::min (request.maximumBodySize, maximumBodySize) : maximumBodySize;
     Transfer transfer{response, cancelled, bodyBound};
     curl_easy_setopt (handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt (handle, CURLOPT_HEADERDATA, &transfer);

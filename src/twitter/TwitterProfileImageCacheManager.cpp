@@ -5,8 +5,8 @@
 namespace twitter
 {
 TwitterProfileImageCacheManager::TwitterProfileImageCacheManager()
-    : cache (*TwitterProfileImageCache::getInstance()),
-      fetcher (cache, [this] (const juce::String& userId) { postMessage (new InternalMessage (userId)); })
+    : cache (*TwitterProfileImageCache::getInstance())
+    , fetcher (cache, [this] (const juce::String& userId) { postMessage (new InternalMessage (userId)); })
 {
 }
 
@@ -78,8 +78,7 @@ void TwitterProfileImageCacheManager::handleMessage (const juce::Message& messag
     }
 
     const auto userId = finished->userId;
-    callObservers ([&userId] (TwitterProfileImageCacheManagerListener& observer) {
-        observer.profileImageArrived (userId);
-    });
+    callObservers ([&userId] (TwitterProfileImageCacheManagerListener& observer)
+                   { observer.profileImageArrived (userId); });
 }
 } // namespace twitter

@@ -49,7 +49,10 @@ public:
     class InternalMessage final : public juce::Message
     {
     public:
-        explicit InternalMessage (const juce::String& id) : userId (id) {}
+        explicit InternalMessage (const juce::String& id)
+            : userId (id)
+        {
+        }
 
         const juce::String userId;
     };

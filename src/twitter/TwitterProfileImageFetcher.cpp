@@ -16,8 +16,9 @@ bool isAcceptablePicture (const std::string& bytes)
     TwitterProfileImageFormat::Size size;
     constexpr auto bound = TwitterProfileImageFetcher::maximumImageDimension;
 
-    return TwitterProfileImageFormat::readSize (reinterpret_cast<const uint8_t*> (bytes.data()), bytes.size(), size)
-           && size.width > 0 && size.height > 0 && size.width <= bound && size.height <= bound;
+    return TwitterProfileImageFormat::readSize (reinterpret_cast<const uint8_t*> (bytes.data()), bytes.size(),
+                                                size) &&
+           size.width > 0 && size.height > 0 && size.width <= bound && size.height <= bound;
 }
 
 bool isWebUrl (const juce::String& url)
@@ -28,7 +29,9 @@ bool isWebUrl (const juce::String& url)
 
 TwitterProfileImageFetcher::TwitterProfileImageFetcher (TwitterProfileImageCache& cacheToFill,
                                                         FinishedCallback callback)
-    : juce::Thread ("Profile pictures"), cache (cacheToFill), onFinished (std::move (callback))
+    : juce::Thread ("Profile pictures")
+    , cache (cacheToFill)
+    , onFinished (std::move (callback))
 {
 }
 

@@ -16,7 +16,10 @@ uint32_t bigEndian32 (const uint8_t* p)
     return (uint32_t (p[0]) << 24) | (uint32_t (p[1]) << 16) | (uint32_t (p[2]) << 8) | p[3];
 }
 
-int bigEndian16 (const uint8_t* p) { return (p[0] << 8) | p[1]; }
+int bigEndian16 (const uint8_t* p)
+{
+    return (p[0] << 8) | p[1];
+}
 
 // The start-of-frame markers, which state the size; C4, C8 and CC share
 // their range but are tables.
@@ -26,7 +29,10 @@ bool isStartOfFrame (uint8_t marker)
 }
 
 // Markers that stand alone, without a length: TEM and the restart markers.
-bool standsAlone (uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); }
+bool standsAlone (uint8_t marker)
+{
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
 } // namespace
 
 bool TwitterProfileImageFormat::readSize (const uint8_t* bytes, size_t length, Size& size)
@@ -37,8 +43,8 @@ bool TwitterProfileImageFormat::readSize (const uint8_t* bytes, size_t length, S
 // The signature, then the IHDR chunk: length, type, width, height.
 bool TwitterProfileImageFormat::readPngSize (const uint8_t* bytes, size_t length, Size& size)
 {
-    if (! startsWith (bytes, length, "\x89PNG\r\n\x1a\n", 8) || length < 24
-        || std::memcmp (bytes + 12, "IHDR", 4) != 0)
+    if (! startsWith (bytes, length, "\x89PNG\r\n\x1a\n", 8) || length < 24 ||
+        std::memcmp (bytes + 12, "IHDR", 4) != 0)
         return false;
 
     const auto width = bigEndian32 (bytes + 16);

@@ -32,7 +32,8 @@ ProfileImageServer::ProfileImageServer (const juce::File& tlsCertificate, const 
     juce::StringArray command{"/usr/bin/python3", serverScript().getFullPathName()};
 
     if (tls)
-        command.addArray ({"--tls-cert", tlsCertificate.getFullPathName(), "--tls-key", tlsKey.getFullPathName()});
+        command.addArray (
+            {"--tls-cert", tlsCertificate.getFullPathName(), "--tls-key", tlsKey.getFullPathName()});
 
     if (process.start (command, juce::ChildProcess::wantStdOut))
         port = readFirstLine (process).getIntValue();

@@ -32,7 +32,10 @@ protected:
         delete TwitterProfileImageCache::getInstanceWithoutCreating();
     }
 
-    static TwitterProfileImageCacheManager& manager() { return *TwitterProfileImageCacheManager::getInstance(); }
+    static TwitterProfileImageCacheManager& manager()
+    {
+        return *TwitterProfileImageCacheManager::getInstance();
+    }
 
     juce::MemoryBlock ask (const juce::String& userId, const juce::String& path)
     {
@@ -99,7 +102,8 @@ TEST_F (TwitterProfileImageCacheManagerTest, FailedPicturesAreNeverFetchedAgainA
     const auto refusedUrl = "http://127.0.0.1:" + juce::String (closed.getBoundPort()) + "/picture/48x48/x";
     closed.close();
 
-    const auto tooLarge = "/large/" + juce::String (twitter::TwitterProfileImageFetcher::maximumImageSize + 1) + "/z";
+    const auto tooLarge =
+        "/large/" + juce::String (twitter::TwitterProfileImageFetcher::maximumImageSize + 1) + "/z";
     const juce::StringArray ids{"404", "page", "large", "refused", "good"};
     const juce::StringArray paths{"/missing/m", "/text/t", tooLarge, refusedUrl, "/picture/48x48/g"};
 
@@ -140,7 +144,8 @@ TEST_F (TwitterProfileImageCacheManagerTest, GoingAwayDuringAFetchEndsItAndTells
 {
     ask ("slow", "/slow/20/s"); // far beyond the transport's bound
     ask ("waiting", "/picture/48x48/w");
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return server.getRequestedPaths().contains ("/slow/20/s"); }));
+    ASSERT_TRUE (
+        test::runMessageLoopUntil ([this] { return server.getRequestedPaths().contains ("/slow/20/s"); }));
 
     delete &manager(); // cancels the transfer and waits for the thread
 
@@ -155,13 +160,17 @@ TEST (TwitterProfileImageCacheManager, FetchesOverHttpsTrustingTheSettingsCertif
     test::TemporaryFolder folder;
     test::TestCertificateAuthority authority (folder.get());
     ASSERT_TRUE (authority.isValid() && authority.makeServerCertificate ("localhost", "IP:127.0.0.1"));
-    test::ProfileImageServer server (authority.getServerCertificate ("localhost"), authority.getServerKey ("localhost"));
+    test::ProfileImageServer server (authority.getServerCertificate ("localhost"),
+                                     authority.getServerKey ("localhost"));
     ASSERT_TRUE (server.isRunning());
 
     int arrivals = 0;
     struct Counter final : twitter::TwitterProfileImageCacheManagerListener
     {
-        explicit Counter (int& n) : count (n) {}
+        explicit Counter (int& n)
+            : count (n)
+        {
+        }
         void profileImageArrived (const juce::String&) override { ++count; }
         int& count;
     } counter (arrivals);

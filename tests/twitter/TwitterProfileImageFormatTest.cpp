@@ -25,8 +25,8 @@ Bytes pngHeader (uint32_t width, uint32_t height)
 // given marker stating height 31 and width 73.
 Bytes jpegHeader (uint8_t frameMarker)
 {
-    return {0xff, 0xd8, 0xff, 0xe0, 0, 6, 'J', 'F', 'I', 'F', 0xff, 0xff,
-            0xff, frameMarker, 0, 11, 8, 0, 31, 0, 73, 1, 1, 0x11, 0};
+    return {0xff,        0xd8, 0xff, 0xe0, 0, 6,  'J', 'F', 'I', 'F', 0xff, 0xff, 0xff,
+            frameMarker, 0,    11,   8,    0, 31, 0,   73,  1,   1,   0x11, 0};
 }
 
 Bytes truncated (Bytes bytes, size_t length)
@@ -66,8 +66,8 @@ TEST_P (TwitterProfileImageFormatTest, ReadsTheStatedSizeAndNothingPastTheEnd)
 }
 
 // A well-formed GIF header: the user interface decodes no GIFs.
-const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff,
-                0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+const Bytes gif{'G',  'I',  'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0,   0, 0, 0xff, 0xff,
+                0xff, 0x2c, 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 'D', 1, 0, ';'};
 
 INSTANTIATE_TEST_SUITE_P (
     Headers, TwitterProfileImageFormatTest,
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P (
                        FormatCase{"JpegCutInASegment", truncated (jpegHeader (0xc0), 8), false},
                        FormatCase{"JpegWithTablesOnly", jpegHeader (0xc4), false},
                        FormatCase{"JpegDataBeforeAFrame", jpegHeader (0xda), false},
-                       FormatCase{"JpegSegmentTooShort", Bytes{0xff, 0xd8, 0xff, 0xe0, 0, 1, 0xff, 0xc0}, false},
+                       FormatCase{"JpegSegmentTooShort", Bytes{0xff, 0xd8, 0xff, 0xe0, 0, 1, 0xff, 0xc0},
+                                  false},
                        FormatCase{"Page", Bytes{'<', 'h', 't', 'm', 'l', '>'}, false},
                        FormatCase{"Nothing", Bytes{}, false}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });

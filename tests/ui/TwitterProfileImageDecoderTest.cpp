@@ -25,9 +25,9 @@ juce::MemoryBlock encode (juce::ImageFileFormat& format, int width, int height)
 // the framework's GIF loader crashes on damaged ones.
 juce::MemoryBlock onePixelGif()
 {
-    static const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff,
-                                          0xff, 0,   0,   0,   ',', 0,   0, 0, 0, 1, 0,    1, 0, 0, 2,    2,
-                                          'D',  1,   0,   ';'};
+    static const unsigned char bytes[] = {'G', 'I',  'F',  '8',  '9', 'a', 1, 0,   1, 0, 0x80, 0,
+                                          0,   0xff, 0xff, 0xff, 0,   0,   0, ',', 0, 0, 0,    0,
+                                          1,   0,    1,    0,    0,   2,   2, 'D', 1, 0, ';'};
     return {bytes, sizeof (bytes)};
 }
 
@@ -43,8 +43,8 @@ TEST (TwitterProfileImageDecoder, DecodesEachFormatAtItsStatedSize)
         int width, height;
     };
 
-    for (const auto& picture : {Case{"PNG", encode (png, 48, 40), 48, 40},
-                                Case{"JPEG", encode (jpeg, 73, 31), 73, 31}})
+    for (const auto& picture :
+         {Case{"PNG", encode (png, 48, 40), 48, 40}, Case{"JPEG", encode (jpeg, 73, 31), 73, 31}})
     {
         const auto image = TwitterProfileImageDecoder::decode (picture.bytes);
         ASSERT_TRUE (image.isValid()) << picture.name;
@@ -70,8 +70,9 @@ TEST (TwitterProfileImageDecoder, GivesANullImageForWhatIsNoWholePngOrJpeg)
     juce::PNGImageFormat png;
     const auto whole = encode (png, 48, 40);
 
-    for (const auto& bytes : {juce::MemoryBlock(), juce::MemoryBlock ("<html></html>", 13), onePixelGif(), cut (whole, 20),
-                              cut (whole, whole.getSize() / 2), damaged (whole, whole.getSize() - 20)})
+    for (const auto& bytes :
+         {juce::MemoryBlock(), juce::MemoryBlock ("<html></html>", 13), onePixelGif(), cut (whole, 20),
+          cut (whole, whole.getSize() / 2), damaged (whole, whole.getSize() - 20)})
         EXPECT_FALSE (TwitterProfileImageDecoder::decode (bytes).isValid()) << bytes.getSize();
 }
 
@@ -88,10 +89,9 @@ TEST (TwitterProfileImageDecoder, SurvivesDamagedJpegs)
         int width, height;
     };
 
-    for (const auto& picture : {Case{cut (photo, photo.getSize() / 2), 73, 31},
-                                Case{cut (photo, 30), 73, 31},
-                                Case{damaged (photo, photo.getSize() / 2), 73, 31},
-                                Case{damaged (photo, 200), 73, 31}})
+    for (const auto& picture :
+         {Case{cut (photo, photo.getSize() / 2), 73, 31}, Case{cut (photo, 30), 73, 31},
+          Case{damaged (photo, photo.getSize() / 2), 73, 31}, Case{damaged (photo, 200), 73, 31}})
     {
         const auto image = TwitterProfileImageDecoder::decode (picture.bytes);
 

@@ -1,14 +1,15 @@
 #include "twitter/gui/TwitterProfileImageDecoder.h"
 
+#include "twitter/gui/TwitterProfileImageJpegReader.h"
+#include "twitter/gui/TwitterProfileImagePngReader.h"
 #include "twitter/TwitterProfileImageCacheManager.h"
 #include "twitter/TwitterProfileImageFetcher.h"
 #include "twitter/TwitterProfileImageFormat.h"
-#include "twitter/gui/TwitterProfileImageJpegReader.h"
-#include "twitter/gui/TwitterProfileImagePngReader.h"
 
 namespace twitter
 {
-juce::Image TwitterProfileImageDecoder::getImageFor (const juce::String& userId, const juce::String& profileImageUrl)
+juce::Image TwitterProfileImageDecoder::getImageFor (const juce::String& userId,
+                                                     const juce::String& profileImageUrl)
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
@@ -17,7 +18,8 @@ juce::Image TwitterProfileImageDecoder::getImageFor (const juce::String& userId,
     if (found != decodedImages.end())
         return found->second;
 
-    const auto encoded = TwitterProfileImageCacheManager::getInstance()->getImageFor (userId, profileImageUrl);
+    const auto encoded =
+        TwitterProfileImageCacheManager::getInstance()->getImageFor (userId, profileImageUrl);
 
     // Nothing yet: the picture may still come, so nothing is remembered.
     if (encoded.isEmpty())
@@ -35,8 +37,8 @@ juce::Image TwitterProfileImageDecoder::decode (const juce::MemoryBlock& encoded
     // The stated size decides before any pixel memory is taken.
     TwitterProfileImageFormat::Size stated;
 
-    if (! TwitterProfileImageFormat::readSize (bytes, size, stated) || stated.width > maximumSide
-        || stated.height > maximumSide)
+    if (! TwitterProfileImageFormat::readSize (bytes, size, stated) || stated.width > maximumSide ||
+        stated.height > maximumSide)
         return {};
 
     return bytes[0] == 0x89 ? TwitterProfileImagePngReader::read (bytes, size, maximumSide)

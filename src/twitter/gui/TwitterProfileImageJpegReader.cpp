@@ -45,8 +45,8 @@ bool decodeRgb (const unsigned char* data, size_t size, int maximumSide, std::ve
     jpeg_read_header (&info, TRUE);
     info.out_color_space = JCS_RGB;
 
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > JDIMENSION (maximumSide)
-        || info.image_height > JDIMENSION (maximumSide))
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > JDIMENSION (maximumSide) ||
+        info.image_height > JDIMENSION (maximumSide))
     {
         jpeg_destroy_decompress (&info);
         return false;

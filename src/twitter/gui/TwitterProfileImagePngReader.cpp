@@ -15,8 +15,8 @@ juce::Image TwitterProfileImagePngReader::read (const void* data, size_t size, i
     if (png_image_begin_read_from_memory (&png, data, size) == 0)
         return {};
 
-    if (png.width == 0 || png.height == 0 || png.width > png_uint_32 (maximumSide)
-        || png.height > png_uint_32 (maximumSide))
+    if (png.width == 0 || png.height == 0 || png.width > png_uint_32 (maximumSide) ||
+        png.height > png_uint_32 (maximumSide))
     {
         png_image_free (&png);
         return {};
