@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twitter/PythonTestServer.h"
+
 #include <juce_core/juce_core.h>
 
 namespace test
@@ -19,18 +21,18 @@ public:
     };
 
     explicit OAuthCheckServer (const Options& options);
-    ~OAuthCheckServer();
 
     /** False when the server did not start (its port never came). */
-    bool isRunning() const noexcept { return port > 0; }
+    bool isRunning() const noexcept { return server.getPort() > 0; }
 
     /** "http://127.0.0.1:PORT", or https when the server has a certificate. */
     juce::String getBaseUrl() const;
 
 private:
-    juce::ChildProcess process;
+    static juce::StringArray makeArguments (const Options& options);
+
     bool tls = false;
-    int port = 0;
+    PythonTestServer server;
 
     JUCE_DECLARE_NON_COPYABLE (OAuthCheckServer)
 };

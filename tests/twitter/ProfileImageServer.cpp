@@ -4,49 +4,18 @@
 
 namespace test
 {
-namespace
-{
-juce::File serverScript()
-{
-    return juce::File (TOLMVESK_TEST_FIXTURES_DIR)
-        .getSiblingFile ("twitter")
-        .getChildFile ("profile_image_server.py");
-}
-
-// Blocks until the server prints its first line, or ends.
-juce::String readFirstLine (juce::ChildProcess& process)
-{
-    juce::String line;
-    char c = 0;
-
-    while (process.readProcessOutput (&c, 1) == 1 && c != '\n')
-        line += c;
-
-    return line;
-}
-} // namespace
-
 ProfileImageServer::ProfileImageServer (const juce::File& tlsCertificate, const juce::File& tlsKey)
     : tls (tlsCertificate != juce::File())
+    , server ("profile_image_server.py",
+              tls ? juce::StringArray{"--tls-cert", tlsCertificate.getFullPathName(), "--tls-key",
+                                      tlsKey.getFullPathName()}
+                  : juce::StringArray())
 {
-    juce::StringArray command{"/usr/bin/python3", serverScript().getFullPathName()};
-
-    if (tls)
-        command.addArray (
-            {"--tls-cert", tlsCertificate.getFullPathName(), "--tls-key", tlsKey.getFullPathName()});
-
-    if (process.start (command, juce::ChildProcess::wantStdOut))
-        port = readFirstLine (process).getIntValue();
-}
-
-ProfileImageServer::~ProfileImageServer()
-{
-    process.kill();
 }
 
 juce::String ProfileImageServer::getUrl (const juce::String& path) const
 {
-    return juce::String (tls ? "https" : "http") + "://127.0.0.1:" + juce::String (port) + path;
+    return juce::String (tls ? "https" : "http") + "://127.0.0.1:" + juce::String (server.getPort()) + path;
 }
 
 juce::StringArray ProfileImageServer::getRequestedPaths (const juce::String& caFile) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twitter/PythonTestServer.h"
+
 #include <juce_core/juce_core.h>
 
 namespace test
@@ -13,10 +15,9 @@ class ProfileImageServer final
 public:
     /** Over HTTPS when given a certificate and its key; plain HTTP otherwise. */
     explicit ProfileImageServer (const juce::File& tlsCertificate = {}, const juce::File& tlsKey = {});
-    ~ProfileImageServer();
 
     /** False when the server did not start (its port never came). */
-    bool isRunning() const noexcept { return port > 0; }
+    bool isRunning() const noexcept { return server.getPort() > 0; }
 
     /** The URL of a path of the server, e.g. getUrl ("/picture/48x48/a"). */
     juce::String getUrl (const juce::String& path) const;
@@ -26,9 +27,8 @@ public:
     juce::StringArray getRequestedPaths (const juce::String& caFile = {}) const;
 
 private:
-    juce::ChildProcess process;
     bool tls = false;
-    int port = 0;
+    PythonTestServer server;
 
     JUCE_DECLARE_NON_COPYABLE (ProfileImageServer)
 };

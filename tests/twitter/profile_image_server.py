@@ -17,13 +17,14 @@ its first line of standard output, then serves until killed:
 
 import argparse
 import json
-import ssl
 import struct
 import sys
 import threading
 import time
 import zlib
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
+
+from local_test_server import serve_forever
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -100,19 +101,7 @@ def main():
     parser.add_argument("--tls-key")
     options = parser.parse_args()
 
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler([], threading.Lock()))
-    server.daemon_threads = True
-
-    if options.tls_cert:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(options.tls_cert, options.tls_key)
-        # The handshake happens in the request's thread, so a client that
-        # refuses the certificate never stops the server.
-        server.socket = context.wrap_socket(server.socket, server_side=True,
-                                            do_handshake_on_connect=False)
-
-    print(server.server_address[1], flush=True)
-    server.serve_forever()
+    serve_forever(make_handler([], threading.Lock()), options.tls_cert, options.tls_key)
 
 
 if __name__ == "__main__":
