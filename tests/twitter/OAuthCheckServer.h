@@ -1,7 +1,5 @@
 #pragma once
 
-#include "twitter/PythonTestServer.h"
-
 #include <juce_core/juce_core.h>
 
 namespace test
@@ -21,18 +19,18 @@ public:
     };
 
     explicit OAuthCheckServer (const Options& options);
+    ~OAuthCheckServer();
 
     /** False when the server did not start (its port never came). */
-    bool isRunning() const noexcept { return server.getPort() > 0; }
+    bool isRunning() const noexcept { return port > 0; }
 
     /** "http://127.0.0.1:PORT", or https when the server has a certificate. */
     juce::String getBaseUrl() const;
 
 private:
-    static juce::StringArray makeArguments (const Options& options);
-
+    juce::ChildProcess process;
     bool tls = false;
-    PythonTestServer server;
+    int port = 0;
 
     JUCE_DECLARE_NON_COPYABLE (OAuthCheckServer)
 };

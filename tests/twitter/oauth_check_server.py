@@ -14,13 +14,12 @@ document. Runs until killed.
 
 import argparse
 import json
+import ssl
 import sys
 import threading
-from http.server import BaseHTTPRequestHandler
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from oauthlib.oauth1 import RequestValidator, SignatureOnlyEndpoint
-
-from local_test_server import serve_forever
 
 
 class Validator(RequestValidator):
@@ -112,7 +111,19 @@ def main():
 
     validator = Validator(options.consumer_key, options.consumer_secret, dict(options.token))
     scheme = "https" if options.tls_cert else "http"
-    serve_forever(make_handler(SignatureOnlyEndpoint(validator), scheme), options.tls_cert, options.tls_key)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(SignatureOnlyEndpoint(validator), scheme))
+    server.daemon_threads = True
+
+    if options.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(options.tls_cert, options.tls_key)
+        # The handshake happens in the request's thread, so a client that
+        # refuses the certificate never stops the server.
+        server.socket = context.wrap_socket(server.socket, server_side=True,
+                                            do_handshake_on_connect=False)
+
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
 
 
 if __name__ == "__main__":
