@@ -19,6 +19,8 @@ packages=(
     libcpp-httplib-dev
     libssl-dev
     libfreetype-dev
+    libpng-dev
+    libjpeg-dev
     libfontconfig1-dev
     libx11-dev
     libxext-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace twitter
@@ -33,5 +34,9 @@ struct HttpRequest final
 
     /** The value of the Authorization header ("OAuth …"); none is sent when empty. */
     std::string authorization;
+
+    /** A reply body longer than this ends the transfer as failed; 0 leaves
+        the transport's own bound. For replies that have a small size of their own. */
+    size_t maximumBodySize = 0;
 };
 } // namespace twitter

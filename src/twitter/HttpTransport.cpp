@@ -18,14 +18,16 @@ struct Transfer final
 {
     HttpResponse& response;
     const std::atomic<bool>& cancelled;
+    size_t maximumBodySize;
 };
 
 size_t receiveBody (char* data, size_t size, size_t count, void* userData)
 {
-    auto& body = static_cast<Transfer*> (userData)->response.body;
+    auto& transfer = *static_cast<Transfer*> (userData);
+    auto& body = transfer.response.body;
     const auto bytes = size * count;
 
-    if (body.size() + bytes > HttpTransport::maximumBodySize)
+    if (body.size() + bytes > transfer.maximumBodySize)
         return 0; // makes libcurl end the transfer with a write error
 
     body.append (data, bytes);
@@ -201,7 +203,9 @@ HttpResponse HttpTransport::perform (const HttpRequest& request)
     else if (request.bodyKind == HttpBodyKind::json)
         headers.append ("Content-Type: application/json");
 
-    Transfer transfer{response, cancelled};
+    const auto bodyBound =
+        request.maximumBodySize > 0 ? std::min (request.maximumBodySize, maximumBodySize) : maximumBodySize;
+    Transfer transfer{response, cancelled, bodyBound};
     curl_easy_setopt (handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt (handle, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt (handle, CURLOPT_XFERINFODATA, &transfer);

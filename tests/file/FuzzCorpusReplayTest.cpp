@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"tonexa", fuzz::checkTonexaImport},
                                              CorpusCase{"midi", fuzz::checkMidiInput},
                                              CorpusCase{"twitter_v1", fuzz::checkTwitterV1Reply},
-                                             CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply}),
+                                             CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply},
+
+                                             CorpusCase{"profile_image", fuzz::checkProfileImageFormat}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from

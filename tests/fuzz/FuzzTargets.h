@@ -22,11 +22,13 @@
 #include "file/ZipCrc32.h"
 #include "midi/MidiInputReassembler.h"
 #include "midi/MidiMessageAnalyzer.h"
+#include "twitter/TwitterProfileImageFormat.h"
 
 #include <juce_core/juce_core.h>
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace fuzz
 {
@@ -380,5 +382,29 @@ inline juce::String checkMidiInput (const void* data, size_t size)
         reassembler.processBlock (bytes + offset, static_cast<int> (std::min (blockSize, size - offset)));
 
     return fault;
+}
+/** A profile picture's header as the service sends it: a size read is never
+    negative, and bytes after the input never change a size already read. */
+inline juce::String checkProfileImageFormat (const void* data, size_t size)
+{
+    using twitter::TwitterProfileImageFormat;
+    const auto* bytes = static_cast<const uint8_t*> (data);
+    TwitterProfileImageFormat::Size stated;
+
+    if (! TwitterProfileImageFormat::readSize (bytes, size, stated))
+        return {};
+
+    if (stated.width < 0 || stated.height < 0)
+        return "a negative size";
+
+    std::vector<uint8_t> longer (bytes, bytes + size);
+    longer.resize (size + 16, 0xff);
+    TwitterProfileImageFormat::Size again;
+
+    if (! TwitterProfileImageFormat::readSize (longer.data(), longer.size(), again) || again.width != stated.width
+        || again.height != stated.height)
+        return "bytes after the input changed the size read";
+
+    return {};
 }
 } // namespace fuzz
