@@ -61,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"midi", fuzz::checkMidiInput},
                                              CorpusCase{"twitter_v1", fuzz::checkTwitterV1Reply},
                                              CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply},
-
                                              CorpusCase{"profile_image", fuzz::checkProfileImageFormat}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
