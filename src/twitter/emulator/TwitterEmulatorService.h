@@ -1,5 +1,6 @@
 #pragma once
 
+#include "twitter/emulator/EmulatedTweetStore.h"
 #include "twitter/emulator/EmulatorRouter.h"
 #include "twitter/emulator/EmulatorTokenStore.h"
 #include "twitter/emulator/OAuthRequestVerifier.h"
@@ -33,6 +34,7 @@ public:
     EmulatorResponse handle (EmulatorRequest& request);
 
     EmulatorTokenStore& getTokens() noexcept { return tokens; }
+    EmulatedTweetStore& getTweets() noexcept { return tweetStore; }
 
 private:
     EmulatorResponse handleRoute (const EmulatorRoute& route, EmulatorRequest& request);
@@ -42,6 +44,7 @@ private:
     const std::string consumerKey, consumerSecret;
     OAuthRequestVerifier verifier;
     EmulatorTokenStore tokens;
+    EmulatedTweetStore tweetStore;
     EmulatorRouter router;
 
     mutable std::mutex faultLock;
