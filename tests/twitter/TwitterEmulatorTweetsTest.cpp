@@ -323,12 +323,13 @@ TEST_P (TwitterEmulatorTweetsTest, TheConfigurationGivesTheShortUrlLengths)
 INSTANTIATE_TEST_SUITE_P (BothDialects, TwitterEmulatorTweetsTest,
                           ::testing::Values (TwitterDialect::v2, TwitterDialect::v1_1), dialectName);
 
-/** The v2 next tokens page as until_id does. */
-class TwitterEmulatorNextTokenTest : public TwitterEmulatorTweetsTest
+/** Requests the client does not make (v2 next tokens, wrong parameters, the v1.1 deletion by POST), sent as
+ * they are. */
+class TwitterEmulatorRequestTest : public TwitterEmulatorTweetsTest
 {
 };
 
-TEST_P (TwitterEmulatorNextTokenTest, NextTokensPageAsUntilIdDoes)
+TEST_P (TwitterEmulatorRequestTest, NextTokensPageAsUntilIdDoes)
 {
     auto byToken = search (hashtagQuery, 100);
     auto byUntil = byToken;
@@ -360,5 +361,33 @@ TEST_P (TwitterEmulatorNextTokenTest, NextTokensPageAsUntilIdDoes)
     EXPECT_TRUE (last.nextToken.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P (V2, TwitterEmulatorNextTokenTest, ::testing::Values (TwitterDialect::v2));
+TEST_P (TwitterEmulatorRequestTest, WrongSearchParametersAreRefused)
+{
+    for (const auto* query :
+         {"query=%23TolmVeskLibrarian&max_results=9", "query=%23TolmVeskLibrarian&max_results=101",
+          "max_results=10", "query=%23TolmVeskLibrarian&next_token=zz",
+          "query=%23TolmVeskLibrarian&until_id=abc"})
+    {
+        SCOPED_TRACE (query);
+        const auto response = client.signAndSend (
+            client.makeRequest (twitter::HttpMethod::get, std::string ("/2/tweets/search/recent?") + query));
+        EXPECT_EQ (response.status, 400) << response.body;
+        EXPECT_EQ (test::parseJson (response)["status"].toString(), "400") << response.body;
+    }
+}
+
+/** The service's documented method for deleting in v1.1, beside the DELETE the client sends. */
+TEST_P (TwitterEmulatorRequestTest, V1DeletesWithPostToo)
+{
+    const auto posted = post ("Gone by POST [FAC:002] #TolmVeskLibrarian");
+    const auto response = client.signAndSend (client.makeRequest (
+        twitter::HttpMethod::post, "/1.1/statuses/destroy/" + posted.getId().toStdString() + ".json",
+        twitter::HttpBodyKind::form, "trim_user=true"));
+
+    EXPECT_EQ (response.status, 200) << response.body;
+    EXPECT_EQ (test::parseJson (response)["id_str"].toString(), posted.getId()) << response.body;
+    EXPECT_NE (search (hashtagQuery, 10).tweets.front().getId(), posted.getId());
+}
+
+INSTANTIATE_TEST_SUITE_P (V2, TwitterEmulatorRequestTest, ::testing::Values (TwitterDialect::v2));
 } // namespace
