@@ -62,6 +62,14 @@ EmulatedTweetStore::EmulatedTweetStore (std::time_t now)
 {
 }
 
+std::uint64_t EmulatedTweetStore::parseId (const std::string& text)
+{
+    if (text.empty() || text.size() > 19 || text.find_first_not_of ("0123456789") != std::string::npos)
+        return 0;
+
+    return std::stoull (text);
+}
+
 std::uint64_t EmulatedTweetStore::makeId (std::int64_t milliseconds, unsigned sequence)
 {
     // The service's epoch (4 November 2010) and layout: time above 22 bits of machine and sequence.

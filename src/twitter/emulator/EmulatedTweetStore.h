@@ -48,6 +48,9 @@ public:
 
     size_t size() const;
 
+    /** A decimal tweet id; 0 when the text is not one. */
+    static std::uint64_t parseId (const std::string& text);
+
     /** The id the service gives a tweet made at that time (ms since 1970). */
     static std::uint64_t makeId (std::int64_t milliseconds, unsigned sequence);
 

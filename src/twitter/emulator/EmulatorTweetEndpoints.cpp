@@ -2,6 +2,7 @@
 
 #include "base/JsonWriter.h"
 #include "twitter/emulator/EmulatorDocuments.h"
+#include "twitter/emulator/EmulatorSearchEndpoints.h"
 #include "twitter/emulator/EmulatorTweetDocuments.h"
 #include "twitter/OAuthParameters.h"
 
@@ -52,15 +53,6 @@ EmulatorResponse refuse (TwitterDialect dialect, Outcome outcome, const std::str
     return dialect == TwitterDialect::v2
                ? refuse (dialect, 404, 144, "Could not find tweet with id: [" + id + "].", notFoundProblem)
                : refuse (dialect, 404, 144, "No status found with that ID.");
-}
-
-/** A decimal tweet id; 0 when the text is not one. */
-std::uint64_t parseId (const std::string& text)
-{
-    if (text.empty() || text.size() > 19 || text.find_first_not_of ("0123456789") != std::string::npos)
-        return 0;
-
-    return std::stoull (text);
 }
 
 /** The id of a ":id.json" segment. */
@@ -124,6 +116,7 @@ juce::var makeFlag (const char* name, bool value)
 
 void EmulatorTweetEndpoints::addRoutes (EmulatorRouter& router, EmulatedTweetStore& store)
 {
+    EmulatorSearchEndpoints::addRoutes (router, store);
     addV1Routes (router, store);
     addV2Routes (router, store);
 }
@@ -135,22 +128,6 @@ void EmulatorTweetEndpoints::addV1Routes (EmulatorRouter& router, EmulatedTweetS
         router.add (
             {method, pattern, EmulatorArea::api, v1, EmulatorSigning::accessToken, std::move (handler)});
     };
-
-    add (HttpMethod::get, "/1.1/search/tweets.json",
-         [&store] (const EmulatorRequest& request, const EmulatorCaller&)
-         {
-             const auto query = request.getQueryValue ("q");
-
-             if (query.empty())
-                 return refuse (v1, 400, 25, "Query parameters are missing.");
-
-             const auto countText = request.getQueryValue ("count");
-             const auto asked = countText.empty() ? 15 : juce::String (countText).getIntValue();
-             const auto count = static_cast<size_t> (juce::jlimit (1, 100, asked));
-             const auto page = store.search (query, parseId (request.getQueryValue ("max_id")), count);
-             return EmulatorResponse::json (
-                 EmulatorTweetDocuments::makeV1SearchReply (page, query, count, request.getOrigin()));
-         });
 
     add (HttpMethod::post, "/1.1/statuses/update.json",
          [&store] (const EmulatorRequest& request, const EmulatorCaller& caller)
@@ -176,7 +153,7 @@ void EmulatorTweetEndpoints::addV1Routes (EmulatorRouter& router, EmulatedTweetS
 
              EmulatedTweet made;
              const auto id = idOfJsonSegment (request);
-             const auto outcome = store.retweet (caller.userId, parseId (id), made);
+             const auto outcome = store.retweet (caller.userId, EmulatedTweetStore::parseId (id), made);
              return outcome == Outcome::done ? answerV1Tweet (store, made, request)
                                              : refuse (v1, outcome, id);
          });
@@ -192,7 +169,8 @@ void EmulatorTweetEndpoints::addV1Routes (EmulatorRouter& router, EmulatedTweetS
 
                  EmulatedTweet removed;
                  const auto id = idOfJsonSegment (request);
-                 const auto outcome = store.destroy (caller.userId, parseId (id), removed);
+                 const auto outcome =
+                     store.destroy (caller.userId, EmulatedTweetStore::parseId (id), removed);
                  return outcome == Outcome::done ? answerV1Tweet (store, removed, request)
                                                  : refuse (v1, outcome, id);
              });
@@ -214,40 +192,6 @@ void EmulatorTweetEndpoints::addV2Routes (EmulatorRouter& router, EmulatedTweetS
             {method, pattern, EmulatorArea::api, v2, EmulatorSigning::accessToken, std::move (handler)});
     };
 
-    add (HttpMethod::get, "/2/tweets/search/recent",
-         [&store] (const EmulatorRequest& request, const EmulatorCaller&)
-         {
-             const auto query = request.getQueryValue ("query");
-             const auto sizeText = request.getQueryValue ("max_results");
-             const auto size = sizeText.empty() ? 10 : juce::String (sizeText).getIntValue();
-             const auto untilText = request.getQueryValue ("until_id");
-             const auto token = request.getQueryValue ("next_token");
-             const auto untilId = parseId (untilText);
-             const auto tokenId = token.empty() ? 0 : juce::String (token).getHexValue64();
-
-             if (query.empty() || size < 10 || size > 100 || (! untilText.empty() && untilId == 0) ||
-                 (! token.empty() && tokenId <= 0))
-                 return refuse (v2, 400, 400, "One or more parameters to your request was invalid.",
-                                invalidRequestProblem);
-
-             // until_id is exclusive; a next token names the highest id of the next page.
-             auto maxId = untilId != 0 ? untilId - 1 : 0;
-             if (tokenId > 0 && (maxId == 0 || static_cast<std::uint64_t> (tokenId) < maxId))
-                 maxId = static_cast<std::uint64_t> (tokenId);
-
-             const auto page = store.search (query, maxId, static_cast<size_t> (size));
-             const auto nextToken =
-                 page.hasOlder
-                     ? juce::String::toHexString (static_cast<juce::int64> (page.tweets.back().id - 1))
-                           .toStdString()
-                     : std::string();
-             const auto expansions = EmulatorDocuments::splitFields (request.getQueryValue ("expansions"));
-             return EmulatorResponse::json (EmulatorTweetDocuments::makeV2SearchReply (
-                 page, EmulatorDocuments::splitFields (request.getQueryValue ("tweet.fields")),
-                 EmulatorDocuments::splitFields (request.getQueryValue ("user.fields")),
-                 expansions.count ("author_id") != 0, nextToken, request.getOrigin()));
-         });
-
     add (HttpMethod::post, "/2/tweets",
          [&store] (const EmulatorRequest& request, const EmulatorCaller& caller)
          {
@@ -264,9 +208,8 @@ void EmulatorTweetEndpoints::addV2Routes (EmulatorRouter& router, EmulatedTweetS
              if (outcome != Outcome::done)
                  return refuse (v2, outcome, {});
 
-             auto reply = EmulatorResponse::json (
+             return EmulatorResponse::json (
                  EmulatorTweetDocuments::makeData (EmulatorTweetDocuments::makeV2Tweet (made, {})), 201);
-             return reply;
          });
 
     add (HttpMethod::post, "/2/users/:id/retweets",
@@ -280,8 +223,9 @@ void EmulatorTweetEndpoints::addV2Routes (EmulatorRouter& router, EmulatedTweetS
                  return refuse (v2, 403, 200, "You are not permitted to retweet as another user.");
 
              EmulatedTweet made;
-             const auto outcome = store.retweet (caller.userId, parseId (id), made);
+             const auto outcome = store.retweet (caller.userId, EmulatedTweetStore::parseId (id), made);
 
+             // v2 answers a repeated retweet as the first one; v1.1 refuses it (327).
              if (outcome != Outcome::done && outcome != Outcome::alreadyRetweeted)
                  return refuse (v2, outcome, id);
 
@@ -296,7 +240,7 @@ void EmulatorTweetEndpoints::addV2Routes (EmulatorRouter& router, EmulatedTweetS
 
              EmulatedTweet removed;
              const auto& id = request.pathParameters.at ("id");
-             const auto outcome = store.destroy (caller.userId, parseId (id), removed);
+             const auto outcome = store.destroy (caller.userId, EmulatedTweetStore::parseId (id), removed);
              return outcome == Outcome::done ? EmulatorResponse::json (EmulatorTweetDocuments::makeData (
                                                    makeFlag ("deleted", true)))
                                              : refuse (v2, outcome, id);

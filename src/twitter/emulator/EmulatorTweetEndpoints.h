@@ -5,9 +5,9 @@
 
 namespace twitter
 {
-/** The tweet routes of both dialects: search, post, retweet, delete, and the
-    older dialect's configuration. All need an access token; what they do is
-    done as the token's user. */
+/** The tweet routes of both dialects: search (EmulatorSearchEndpoints),
+    post, retweet, delete, and the older dialect's configuration. All need an
+    access token; what they do is done as the token's user. */
 class EmulatorTweetEndpoints final
 {
 public:
