@@ -13,7 +13,7 @@ namespace twitter
 /** What the emulated Twitter service answers, apart from the HTTP server
     that carries it: the routing table of both dialects and the OAuth
     endpoints, the signature check every signed route passes first, the
-    issued tokens and the faults.
+    issued tokens, the tweets (kept in memory only) and the faults.
 
     handle() may be called from any of the server's threads at once.
 */
