@@ -23,6 +23,8 @@ TEST (TwitterCommand, WrongCommandLinesAreRefused)
         {{"twitter", "emulate", "--port", "0"}, "--port"},
         {{"twitter", "emulate", "--port", "65536"}, "--port"},
         {{"twitter", "emulate", "--bogus"}, "--bogus"},
+        {{"twitter", "emulate", "--fail-status", "200"}, "--fail-status"},
+        {{"twitter", "emulate", "--fail-status", "600"}, "--fail-status"},
         {{"twitter", "emulate", "extra"}, "takes no file or number"},
     };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -128,5 +129,61 @@ TEST (TwitterEmulateProcess, RandomKeysArePrintedAndSigintStopsIt)
     EXPECT_GE (valueOf (output, "Consumer key").size(), 20u) << output;
     EXPECT_GE (valueOf (output, "Consumer secret").size(), 32u) << output;
     EXPECT_EQ (process.stopWith (SIGINT), 0);
+}
+/** One fault option and what a search answered under it shows. */
+struct FaultCase final
+{
+    std::vector<std::string> options;
+    std::function<void (const twitter::HttpResponse&)> check;
+};
+
+TEST (TwitterEmulateProcess, EachFaultOptionShowsOnTheApiButNotOnTheAuthorization)
+{
+    using twitter::HttpFailure;
+    const std::vector<FaultCase> cases{
+        {{"--fail-status", "503"},
+         [] (const auto& response)
+         {
+             EXPECT_EQ (response.status, 503) << response.body;
+             EXPECT_EQ (static_cast<int> (test::parseJson (response)["errors"][0]["code"]), 130)
+                 << response.body;
+         }},
+        {{"--fail-rate-limit"},
+         [] (const auto& response)
+         {
+             EXPECT_EQ (response.status, 429) << response.body;
+             EXPECT_EQ (response.getHeader ("x-rate-limit-remaining"), "0");
+         }},
+        {{"--fail-malformed-json"},
+         [] (const auto& response)
+         {
+             EXPECT_EQ (response.status, 200);
+             EXPECT_FALSE (response.body.empty());
+             EXPECT_TRUE (test::parseJson (response).isVoid()) << response.body;
+         }},
+        {{"--fail-drop-connection"},
+         [] (const auto& response)
+         { EXPECT_EQ (response.failure, HttpFailure::other) << response.errorText; }},
+        {{"--fail-slow"},
+         [] (const auto& response)
+         { EXPECT_EQ (response.failure, HttpFailure::timedOut) << response.errorText; }},
+    };
+
+    for (const auto& faultCase : cases)
+    {
+        SCOPED_TRACE (faultCase.options.front());
+        auto options = faultCase.options;
+        options.insert (options.end(), {"--consumer-key", "fault-key", "--consumer-secret", "fault-secret"});
+        EmulateProcess process (options);
+        ASSERT_GT (process.pid, 0);
+        const auto output = process.readLineStarting ("Web base URL: ");
+
+        test::TwitterEmulatorTestClient client (valueOf (output, "API base URL"), "fault-key",
+                                                "fault-secret");
+        ASSERT_TRUE (client.authorize()) << output;
+        faultCase.check (client.signAndSend (client.makeRequest (
+            twitter::HttpMethod::get, "/1.1/search/tweets.json?q=%23TolmVeskLibrarian&count=10")));
+        EXPECT_EQ (process.stopWith (SIGTERM), 0);
+    }
 }
 } // namespace

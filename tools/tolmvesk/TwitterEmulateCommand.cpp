@@ -26,6 +26,24 @@ void takePair (OptionReader& options, const char* first, const char* second, std
     }
 }
 
+/** The faults, named as the synthesizer emulator's are. */
+twitter::TwitterEmulatorFaults takeFaults (OptionReader& options)
+{
+    twitter::TwitterEmulatorFaults faults;
+
+    // Beyond the client's five-second bound.
+    if (options.takeFlag ("--fail-slow"))
+        faults.replyDelayMs = 6000;
+
+    if (const auto status = options.takeNumber ("--fail-status", 400, 599))
+        faults.failureStatus = *status;
+
+    faults.rateLimited = options.takeFlag ("--fail-rate-limit");
+    faults.malformedJson = options.takeFlag ("--fail-malformed-json");
+    faults.dropConnection = options.takeFlag ("--fail-drop-connection");
+    return faults;
+}
+
 twitter::TwitterEmulatorOptions takeOptions (OptionReader& options)
 {
     twitter::TwitterEmulatorOptions emulatorOptions;
@@ -37,6 +55,7 @@ twitter::TwitterEmulatorOptions takeOptions (OptionReader& options)
               emulatorOptions.tlsKeyFile);
     takePair (options, "--consumer-key", "--consumer-secret", emulatorOptions.consumerKey,
               emulatorOptions.consumerSecret);
+    emulatorOptions.faults = takeFaults (options);
     return emulatorOptions;
 }
 } // namespace

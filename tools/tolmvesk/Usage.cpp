@@ -97,14 +97,20 @@ const CommandHelp commands[] = {
      false, false, true},
     {"twitter",
      "tolmvesk twitter emulate [--port N] [--tls-cert FILE --tls-key FILE] [--consumer-key KEY "
-     "--consumer-secret SECRET]",
+     "--consumer-secret SECRET] [--fail-slow] [--fail-status CODE] [--fail-rate-limit] "
+     "[--fail-malformed-json] [--fail-drop-connection]",
      "Runs an emulated Twitter service on 127.0.0.1 until it is stopped with Ctrl+C:\n"
-     "the PIN authorization (request token, authorize page, access token) and the\n"
-     "account check, in the v2 and v1.1 dialects. It prints the consumer key and\n"
+     "the PIN authorization (request token, authorize page, access token), the\n"
+     "account check, tweet search, posting, retweeting and deleting, in the v2 and\n"
+     "v1.1 dialects, with over 700 tweets about the factory programs to find. It prints the consumer key and\n"
      "secret it accepts and the API and web base URLs on standard output. --port N\n"
      "chooses the port (otherwise the system picks one); --tls-cert and --tls-key\n"
      "(PEM files) serve HTTPS; --consumer-key and --consumer-secret give the keys\n"
-     "(otherwise new random ones). Exit status 3 when it cannot start (the port is\n"
+     "(otherwise new random ones). The faults, on every API request: --fail-slow\n"
+     "holds each reply back 6 s; --fail-status CODE answers with that HTTP status\n"
+     "(400-599); --fail-rate-limit answers 429; --fail-malformed-json cuts each\n"
+     "JSON reply in half; --fail-drop-connection closes the connection before the\n"
+     "body. Exit status 3 when it cannot start (the port is\n"
      "taken, the certificate unusable).\n",
      false, false, false},
 };

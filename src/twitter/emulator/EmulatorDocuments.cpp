@@ -82,7 +82,34 @@ std::string EmulatorDocuments::getProfileImageUrl (const EmulatedUser& user, con
     return baseUrl + "/profile_images/" + user.id + "/" + user.screenName + "_normal.png";
 }
 
+std::string EmulatorDocuments::makeError (TwitterDialect dialect, int status, int v1Code,
+                                          const std::string& message, const std::string& problemType)
+{
+    auto document = std::make_unique<juce::DynamicObject>();
+
+    if (dialect == TwitterDialect::v2)
+    {
+        document->setProperty ("title", findStatusText (status).title);
+        document->setProperty ("detail", utf8 (message));
+        document->setProperty ("type",
+                               problemType.empty() ? juce::String ("about:blank") : utf8 (problemType));
+        document->setProperty ("status", status);
+        return JsonWriter::toString (document.release(), true);
+    }
+
+    auto error = std::make_unique<juce::DynamicObject>();
+    error->setProperty ("code", v1Code);
+    error->setProperty ("message", utf8 (message));
+    document->setProperty ("errors", juce::Array<juce::var>{juce::var (error.release())});
+    return JsonWriter::toString (document.release(), true);
+}
+
 std::string EmulatorDocuments::makeV1User (const EmulatedUser& user, const std::string& baseUrl)
+{
+    return JsonWriter::toString (makeV1UserObject (user, baseUrl), true);
+}
+
+juce::var EmulatorDocuments::makeV1UserObject (const EmulatedUser& user, const std::string& baseUrl)
 {
     const auto picture = utf8 (getProfileImageUrl (user, baseUrl));
     auto object = std::make_unique<juce::DynamicObject>();
@@ -97,11 +124,19 @@ std::string EmulatorDocuments::makeV1User (const EmulatedUser& user, const std::
     object->setProperty ("created_at", utf8 (user.createdAt));
     object->setProperty ("profile_image_url", picture.replace ("https://", "http://"));
     object->setProperty ("profile_image_url_https", picture);
-    return JsonWriter::toString (object.release(), true);
+    return object.release();
 }
 
 std::string EmulatorDocuments::makeV2UserReply (const EmulatedUser& user, const std::set<std::string>& fields,
                                                 const std::string& baseUrl)
+{
+    auto reply = std::make_unique<juce::DynamicObject>();
+    reply->setProperty ("data", makeV2UserObject (user, fields, baseUrl));
+    return JsonWriter::toString (reply.release(), true);
+}
+
+juce::var EmulatorDocuments::makeV2UserObject (const EmulatedUser& user, const std::set<std::string>& fields,
+                                               const std::string& baseUrl)
 {
     auto data = std::make_unique<juce::DynamicObject>();
     data->setProperty ("id", utf8 (user.id));
@@ -117,9 +152,7 @@ std::string EmulatorDocuments::makeV2UserReply (const EmulatedUser& user, const 
     if (fields.count ("created_at") != 0)
         data->setProperty ("created_at", toIsoDate (user.createdAt));
 
-    auto reply = std::make_unique<juce::DynamicObject>();
-    reply->setProperty ("data", data.release());
-    return JsonWriter::toString (reply.release(), true);
+    return data.release();
 }
 
 std::set<std::string> EmulatorDocuments::splitFields (const std::string& list)

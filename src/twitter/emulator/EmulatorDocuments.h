@@ -3,6 +3,8 @@
 #include "twitter/emulator/EmulatedUser.h"
 #include "twitter/TwitterServiceSettings.h"
 
+#include <juce_core/juce_core.h>
+
 #include <set>
 #include <string>
 
@@ -18,8 +20,19 @@ public:
         with the code the service uses for that status (32 for 401, 88 for 429…). */
     static std::string makeError (TwitterDialect dialect, int status);
 
+    /** The error document of a refusal with its own code and message: v1.1
+        {"errors":[{"code","message"}]}, v2 a problem of that type ("about:blank"
+        when empty) whose detail is the message. */
+    static std::string makeError (TwitterDialect dialect, int status, int v1Code, const std::string& message,
+                                  const std::string& problemType = {});
+
     /** A user as v1.1 replies hold it (account check, a tweet's "user"). */
     static std::string makeV1User (const EmulatedUser& user, const std::string& baseUrl);
+    static juce::var makeV1UserObject (const EmulatedUser& user, const std::string& baseUrl);
+
+    /** A user as v2 replies hold it, with the fields asked for (see makeV2UserReply). */
+    static juce::var makeV2UserObject (const EmulatedUser& user, const std::set<std::string>& fields,
+                                       const std::string& baseUrl);
 
     /** {"data": user} as v2 replies hold it: id, name and username, and the
         further fields asked for (profile_image_url, description, location, created_at). */

@@ -51,6 +51,9 @@ public:
     /** Any thread; applies from the next request on. */
     void setFaults (const TwitterEmulatorFaults& faults) { service.setFaults (faults); }
 
+    /** The issued tokens, for setting up an authorized account without the PIN pages. */
+    EmulatorTokenStore& getTokens() noexcept { return service.getTokens(); }
+
 private:
     class Server;
 

@@ -3,6 +3,7 @@
 #include "twitter/emulator/EmulatorAccountEndpoints.h"
 #include "twitter/emulator/EmulatorDocuments.h"
 #include "twitter/emulator/EmulatorOAuthEndpoints.h"
+#include "twitter/emulator/EmulatorTweetEndpoints.h"
 #include "twitter/emulator/EmulatorWebPages.h"
 
 #include <ctime>
@@ -33,10 +34,12 @@ TwitterEmulatorService::TwitterEmulatorService (const TwitterEmulatorOptions& op
     : consumerKey (orRandom (options.consumerKey, 25))
     , consumerSecret (orRandom (options.consumerSecret, 50))
     , verifier (consumerKey, consumerSecret)
+    , tweetStore (std::time (nullptr))
     , faults (options.faults)
 {
     EmulatorOAuthEndpoints::addRoutes (router, tokens);
     EmulatorAccountEndpoints::addRoutes (router);
+    EmulatorTweetEndpoints::addRoutes (router, tweetStore);
     EmulatorWebPages::addRoutes (router, tokens);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "twitter/emulator/EmulatedTweetStore.h"
 #include "twitter/emulator/EmulatorRouter.h"
 #include "twitter/emulator/EmulatorTokenStore.h"
 #include "twitter/emulator/OAuthRequestVerifier.h"
@@ -12,7 +13,7 @@ namespace twitter
 /** What the emulated Twitter service answers, apart from the HTTP server
     that carries it: the routing table of both dialects and the OAuth
     endpoints, the signature check every signed route passes first, the
-    issued tokens and the faults.
+    issued tokens, the tweets (kept in memory only) and the faults.
 
     handle() may be called from any of the server's threads at once.
 */
@@ -33,6 +34,7 @@ public:
     EmulatorResponse handle (EmulatorRequest& request);
 
     EmulatorTokenStore& getTokens() noexcept { return tokens; }
+    EmulatedTweetStore& getTweets() noexcept { return tweetStore; }
 
 private:
     EmulatorResponse handleRoute (const EmulatorRoute& route, EmulatorRequest& request);
@@ -42,6 +44,7 @@ private:
     const std::string consumerKey, consumerSecret;
     OAuthRequestVerifier verifier;
     EmulatorTokenStore tokens;
+    EmulatedTweetStore tweetStore;
     EmulatorRouter router;
 
     mutable std::mutex faultLock;
