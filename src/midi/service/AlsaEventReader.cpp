@@ -270,6 +270,16 @@ void AlsaEventReader::handleAnnouncement (const snd_seq_event_t& event)
     const auto matches = [&event, address] (PortAddress used)
     { return event.type == SND_SEQ_EVENT_CLIENT_EXIT ? used.client == address.client : used == address; };
 
+    // Outputs first: whoever the input's handler wakes must already find the
+    // output to that device gone too.
+    {
+        const std::lock_guard<std::mutex> guard (watchLock);
+
+        for (auto& watch : watches)
+            if (matches (watch.address))
+                watch.flag->store (true);
+    }
+
     for (auto& [port, registration] : registrations)
     {
         if (! registration.gone && matches (registration.source))
@@ -278,12 +288,6 @@ void AlsaEventReader::handleAnnouncement (const snd_seq_event_t& event)
             registration.handler->handleInputDisconnected (describeDeparture (registration.source));
         }
     }
-
-    const std::lock_guard<std::mutex> guard (watchLock);
-
-    for (auto& watch : watches)
-        if (matches (watch.address))
-            watch.flag->store (true);
 }
 
 void AlsaEventReader::reportLost (const juce::String& reason)

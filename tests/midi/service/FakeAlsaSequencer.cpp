@@ -71,18 +71,22 @@ void FakeAlsaSequencer::addPort (PortAddress address, const juce::String& name, 
 void FakeAlsaSequencer::removePort (PortAddress address, bool announce)
 {
     const std::lock_guard<std::mutex> guard (lock);
-    clients[address.client].ports.erase (address.port);
+    const auto client = clients.find (address.client);
+    // As the kernel does, a port's exit is announced once: removing what is
+    // already gone announces nothing, which a later connection could take
+    // for its own port leaving.
+    const auto existed = client != clients.end() && client->second.ports.erase (address.port) > 0;
     removeSubscriptionsLocked ([address] (PortAddress used) { return used == address; });
-    if (announce)
+    if (announce && existed)
         announceLocked (SND_SEQ_EVENT_PORT_EXIT, address);
 }
 
 void FakeAlsaSequencer::removeClient (int clientId, bool announce)
 {
     const std::lock_guard<std::mutex> guard (lock);
-    clients.erase (clientId);
+    const auto existed = clients.erase (clientId) > 0;
     removeSubscriptionsLocked ([clientId] (PortAddress used) { return used.client == clientId; });
-    if (announce)
+    if (announce && existed)
         announceLocked (SND_SEQ_EVENT_CLIENT_EXIT, {clientId, 0});
 }
 
