@@ -2,6 +2,7 @@
 // observers once per round of changes, and kept in their file.
 
 #include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetNewTweetCounter.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 
@@ -137,4 +138,27 @@ INSTANTIATE_TEST_SUITE_P (
         ListCase{"cut short keeps the counts", R"(<new_tweet_list><preset name="FAC"><item number="1" value="4"/></preset>)", "FAC", 1, 0},
         ListCase{"not XML keeps the counts", "\x01garbage", "OLD", 3, 1}),
     [] (const auto& testInfo) { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
+} // namespace
+
+namespace
+{
+TEST (PresetNewTweetCounter, NamesPresetsByTheirIndexAmongTheInstalledOnes)
+{
+    xTV200_data::PresetLibrary presets;
+    xTV200_data::PresetData preset;
+    preset.getInformation().prefix = "FAC";
+    presets.append (xTV200_data::PresetData());
+    presets.append (preset);
+
+    NewPresetTweetHolder counts;
+    counts.increment ("FAC", 12);
+    counts.increment ("FAC", 12);
+    const xTV200_twitter::PresetNewTweetCounter counter (presets, counts);
+
+    EXPECT_EQ (counter.getNewTweetCount (1, 12), 2);
+    EXPECT_EQ (counter.getNewTweetCount (1, 13), 0);
+    EXPECT_EQ (counter.getNewTweetCount (0, 12), 0);
+    EXPECT_EQ (counter.getNewTweetCount (2, 12), 0);
+    EXPECT_EQ (counter.getNewTweetCount (-1, 12), 0);
+}
 } // namespace
