@@ -4,6 +4,7 @@
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
+#include "sharing/TwitterDataFolder.h"
 
 namespace xTV200_twitter
 {
@@ -17,9 +18,7 @@ namespace
 
 juce::File NewPresetTweetHolder::getListFile (const juce::File& preferencesFolder)
 {
-    const auto folder = preferencesFolder.getChildFile ("Twitter");
-    folder.createDirectory();
-    return folder.getChildFile (fileName);
+    return getTwitterDataFolder (preferencesFolder).getChildFile (fileName);
 }
 
 void NewPresetTweetHolder::increment (const juce::String& prefix, int programIndex)

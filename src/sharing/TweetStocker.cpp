@@ -4,6 +4,7 @@
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
+#include "sharing/TwitterDataFolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
 
@@ -20,9 +21,7 @@ TweetStocker::TweetStocker (const juce::File& logFile, int maximumLogSize)
 
 juce::File TweetStocker::getLogFile (const juce::File& preferencesFolder)
 {
-    const auto folder = preferencesFolder.getChildFile ("Twitter");
-    folder.createDirectory();
-    return folder.getChildFile (fileName);
+    return getTwitterDataFolder (preferencesFolder).getChildFile (fileName);
 }
 
 void TweetStocker::load()
