@@ -1,6 +1,7 @@
 #include "sharing/NewPresetTweetHolder.h"
 
 #include "base/BoundedXmlReader.h"
+#include "base/UserDataFolder.h"
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
@@ -15,6 +16,24 @@ namespace
         return programIndex >= 0 && programIndex < NewPresetTweetHolder::numProgramSlots;
     }
 } // namespace
+
+NewPresetTweetHolder::NewPresetTweetHolder() : NewPresetTweetHolder (getListFile (getUserDataFolder()))
+{
+}
+
+NewPresetTweetHolder::NewPresetTweetHolder (const juce::File& listFile) : ownFile (listFile)
+{
+    if (ownFile != juce::File())
+        load (ownFile);
+}
+
+NewPresetTweetHolder::~NewPresetTweetHolder()
+{
+    cancelPendingUpdate();
+
+    if (ownFile != juce::File())
+        save (ownFile);
+}
 
 juce::File NewPresetTweetHolder::getListFile (const juce::File& preferencesFolder)
 {

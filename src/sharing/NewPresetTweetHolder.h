@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
+#include "base/Singleton.h"
 #include "sharing/NewPresetTweetHolderObserver.h"
 
 #include <juce_events/juce_events.h>
@@ -17,9 +18,14 @@ namespace xTV200_twitter
 
     The file is outside data: a missing, damaged or foreign file gives no
     counts, and values outside the program slots are ignored.
+
+    The one instance (getInstance()) holds the counts of the user's data
+    folder and saves them when it is deleted at shutdown.
 */
-class NewPresetTweetHolder final : public ListenerHolder<NewPresetTweetHolderObserver>,
-                                   private juce::AsyncUpdater
+class NewPresetTweetHolder final : public Singleton<NewPresetTweetHolder>,
+                                   public ListenerHolder<NewPresetTweetHolderObserver>,
+                                   private juce::AsyncUpdater,
+                                   private juce::DeletedAtShutdown
 {
 public:
     static constexpr int numProgramSlots = 300;
@@ -32,8 +38,14 @@ public:
     /** One count per program slot. */
     using NewTweetList = std::array<int, numProgramSlots>;
 
-    NewPresetTweetHolder() = default;
-    ~NewPresetTweetHolder() override { cancelPendingUpdate(); }
+    /** The counts of the user's data folder. */
+    NewPresetTweetHolder();
+
+    /** Loads the counts of listFile when it reads, and saves them there when
+        deleted; with a default File the counts stay in memory only. */
+    explicit NewPresetTweetHolder (const juce::File& listFile);
+
+    ~NewPresetTweetHolder() override;
 
     /** The counts file's place in the preferences folder; creates the Twitter
         sub-folder when it is missing. */
@@ -69,6 +81,7 @@ private:
     void readList (const juce::XmlElement& root);
     void handleAsyncUpdate() override;
 
+    juce::File ownFile;
     std::map<juce::String, NewTweetList> lists;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NewPresetTweetHolder)

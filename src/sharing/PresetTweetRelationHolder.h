@@ -1,6 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "base/Singleton.h"
+
+#include <juce_events/juce_events.h>
 
 #include <array>
 #include <map>
@@ -12,7 +14,7 @@ namespace xTV200_twitter
     tweets in the tweet log, in log order. Kept in memory only and rebuilt
     from the log (TweetStocker::rebuildRelations). Message thread only.
 */
-class PresetTweetRelationHolder final
+class PresetTweetRelationHolder final : public Singleton<PresetTweetRelationHolder>, private juce::DeletedAtShutdown
 {
 public:
     static constexpr int numProgramSlots = 300;

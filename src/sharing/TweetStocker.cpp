@@ -1,6 +1,7 @@
 #include "sharing/TweetStocker.h"
 
 #include "base/BoundedXmlReader.h"
+#include "base/UserDataFolder.h"
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
@@ -13,10 +14,21 @@
 
 namespace xTV200_twitter
 {
+TweetStocker::TweetStocker() : TweetStocker (getLogFile (getUserDataFolder()))
+{
+    savesWhenDeleted = true;
+}
+
 TweetStocker::TweetStocker (const juce::File& logFile, int maximumLogSize)
     : file (logFile), maxLogSize (std::max (1, maximumLogSize))
 {
     load();
+}
+
+TweetStocker::~TweetStocker()
+{
+    if (savesWhenDeleted)
+        save();
 }
 
 juce::File TweetStocker::getLogFile (const juce::File& preferencesFolder)

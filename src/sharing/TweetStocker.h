@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "twitter/Tweet.h"
 
-#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -19,8 +21,11 @@ class PresetTweetRelationHolder;
     of another kind gives an empty log, and a tweet whose id is already
     logged is not logged twice. Saves replace the file in one step. Message
     thread only.
+
+    The one instance (getInstance()) holds the log of the user's data folder
+    and saves it when it is deleted at shutdown.
 */
-class TweetStocker final
+class TweetStocker final : public Singleton<TweetStocker>, private juce::DeletedAtShutdown
 {
 public:
     static constexpr int defaultMaxLogSize = 1000;
@@ -30,9 +35,18 @@ public:
     /** Far above a log of a few thousand tweets; a larger file is not read. */
     static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
 
-    /** Loads the log from logFile when it exists. A maximum log size below 1
-        is taken as 1. */
+    /** The log of the user's data folder, with the default maximum size;
+        start-up sets the size of the preferences (setMaxLogSize()). */
+    TweetStocker();
+
+    /** Loads the log from logFile when it exists, and does not save it when
+        deleted. A maximum log size below 1 is taken as 1. */
     explicit TweetStocker (const juce::File& logFile, int maxLogSize = defaultMaxLogSize);
+
+    ~TweetStocker() override;
+
+    /** Takes effect at the next sortAndTrim(); below 1 is taken as 1. */
+    void setMaxLogSize (int newMaxLogSize) noexcept { maxLogSize = std::max (1, newMaxLogSize); }
 
     /** The log file's place in the preferences folder; creates the Twitter
         sub-folder when it is missing. */
@@ -83,6 +97,7 @@ private:
 
     juce::File file;
     int maxLogSize;
+    bool savesWhenDeleted = false;
     std::vector<twitter::Tweet> tweets;
     std::map<juce::String, int> positions;
 

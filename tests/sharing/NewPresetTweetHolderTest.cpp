@@ -21,7 +21,7 @@ public:
 
 TEST (NewPresetTweetHolder, CountsPerProgramAndIgnoresWhatNamesNoSlot)
 {
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
 
     counts.increment ("FAC", 0);
     counts.increment ("FAC", 0);
@@ -51,7 +51,7 @@ TEST (NewPresetTweetHolder, CountsPerProgramAndIgnoresWhatNamesNoSlot)
 
 TEST (NewPresetTweetHolder, TellsItsObserversOnceAfterARoundOfChanges)
 {
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
     CountingObserver observer;
     counts.addObserver (&observer);
 
@@ -80,14 +80,14 @@ TEST (NewPresetTweetHolder, ReadsBackEverySlotItWrote)
     const auto file = NewPresetTweetHolder::getListFile (folder.get());
     EXPECT_EQ (file, folder.getChildFile ("Twitter/NewTweetList.xml"));
 
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
     counts.increment ("FAC", 0);
     counts.increment ("FAC", 0);
     counts.increment ("FAC", 299);
     counts.increment ("USR", 17);
     ASSERT_TRUE (counts.save (file));
 
-    NewPresetTweetHolder reread;
+    NewPresetTweetHolder reread{juce::File()};
     reread.load (file);
 
     for (const auto* prefix : {"FAC", "USR"})
@@ -115,7 +115,7 @@ class NewTweetListFile : public ::testing::TestWithParam<ListCase>
 TEST_P (NewTweetListFile, ReadsWhatItCanAndIgnoresTheRest)
 {
     const auto& c = GetParam();
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
     counts.increment ("OLD", 3);
 
     counts.loadText (c.text);
@@ -150,7 +150,7 @@ TEST (PresetNewTweetCounter, NamesPresetsByTheirIndexAmongTheInstalledOnes)
     presets.append (xTV200_data::PresetData());
     presets.append (preset);
 
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
     counts.increment ("FAC", 12);
     counts.increment ("FAC", 12);
     const xTV200_twitter::PresetNewTweetCounter counter (presets, counts);
@@ -160,5 +160,23 @@ TEST (PresetNewTweetCounter, NamesPresetsByTheirIndexAmongTheInstalledOnes)
     EXPECT_EQ (counter.getNewTweetCount (0, 12), 0);
     EXPECT_EQ (counter.getNewTweetCount (2, 12), 0);
     EXPECT_EQ (counter.getNewTweetCount (-1, 12), 0);
+}
+} // namespace
+
+namespace
+{
+TEST (NewPresetTweetHolder, KeepsItsFileFromCreationToDeletion)
+{
+    test::TemporaryFolder folder;
+    const auto file = NewPresetTweetHolder::getListFile (folder.get());
+
+    {
+        NewPresetTweetHolder counts (file);
+        counts.increment ("FAC", 0);
+        EXPECT_FALSE (file.existsAsFile());
+    }
+
+    NewPresetTweetHolder reread (file);
+    EXPECT_EQ (reread.getCount ("FAC", 0), 1);
 }
 } // namespace

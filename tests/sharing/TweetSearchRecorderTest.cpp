@@ -19,7 +19,7 @@ class SearchRecording : public ::testing::Test
 protected:
     test::TemporaryFolder folder;
     TweetStocker log{TweetStocker::getLogFile (folder.get())};
-    NewPresetTweetHolder counts;
+    NewPresetTweetHolder counts{juce::File()};
     PresetTweetRelationHolder relations;
     TweetSearchRecorder recorder{log, counts, relations};
 };

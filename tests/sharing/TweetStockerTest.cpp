@@ -246,3 +246,24 @@ TEST_F (TweetLog, AnInterruptedSaveKeepsTheOldFile)
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 } // namespace
+
+namespace
+{
+TEST_F (TweetLog, ALogOfAGivenFileIsNotSavedWhenDeletedAndHonoursANewMaximum)
+{
+    {
+        TweetStocker log (file);
+        log.add (test::makeSharedTweet (1, "a"));
+    }
+
+    EXPECT_FALSE (file.existsAsFile());
+
+    TweetStocker log (file, 10);
+    for (int serial = 1; serial <= 5; ++serial)
+        log.add (test::makeSharedTweet (serial, "a"));
+
+    log.setMaxLogSize (3);
+    log.sortAndTrim();
+    EXPECT_EQ (idsOf (log), juce::StringArray (idOf (3), idOf (4), idOf (5)));
+}
+} // namespace
