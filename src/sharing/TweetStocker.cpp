@@ -58,7 +58,7 @@ std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
     {
         twitter::Tweet tweet;
 
-        if (tweet.fromXml (*child) && ids.insert (tweet.getId()).second)
+        if (tweet.fromXml (*child) && isStorableId (tweet.getId()) && ids.insert (tweet.getId()).second)
             read.push_back (std::move (tweet));
     }
 
@@ -83,9 +83,25 @@ std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vec
     return root;
 }
 
+bool TweetStocker::isStorableId (const juce::String& id)
+{
+    if (id.isEmpty())
+        return false;
+
+    for (auto p = id.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+
+        if (c < 0x20 || (c > 0xd7ff && c < 0xe000) || c == 0xfffe || c == 0xffff || c > 0x10ffff)
+            return false;
+    }
+
+    return true;
+}
+
 bool TweetStocker::add (const twitter::Tweet& tweet)
 {
-    if (positions.count (tweet.getId()) != 0)
+    if (! isStorableId (tweet.getId()) || positions.count (tweet.getId()) != 0)
         return false;
 
     positions[tweet.getId()] = getCount();

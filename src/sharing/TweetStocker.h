@@ -52,8 +52,14 @@ public:
         sub-folder when it is missing. */
     static juce::File getLogFile (const juce::File& preferencesFolder);
 
-    /** Appends a tweet whose id is not logged yet; false for one that is. */
+    /** Appends a tweet whose id is not logged yet; false for one that is,
+        and for one whose id the log file could not keep (see isStorableId()). */
     bool add (const twitter::Tweet& tweet);
+
+    /** True for a non-empty id without control characters or others that
+        XML cannot carry: only such an id reads back from the file as it was
+        written, so that a tweet found again is known again. */
+    static bool isStorableId (const juce::String& id);
 
     /** Orders the log by id and, when it holds the maximum log size or more,
         keeps only that many of the highest ids and saves. */

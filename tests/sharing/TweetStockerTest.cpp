@@ -56,6 +56,14 @@ TEST_F (TweetLog, KeepsEachIdOnceAndSortsByIdAscending)
     EXPECT_TRUE (log.add (test::makeSharedTweet (3, "c")));
     EXPECT_TRUE (log.add (test::makeSharedTweet (1, "a")));
     EXPECT_FALSE (log.add (test::makeSharedTweet (3, "c again")));
+
+    for (const auto* id : {"", "12\x01", "12\r", "12\n"})
+    {
+        auto unstorable = test::makeSharedTweet (4, "d");
+        unstorable.setId (id);
+        EXPECT_FALSE (log.add (unstorable)) << id;
+    }
+
     EXPECT_TRUE (log.add (test::makeSharedTweet (2, "b")));
     EXPECT_EQ (log.getCount(), 3);
 
@@ -202,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P (
         DamagedCase{"other root", "<TweetLogs>" + tweetElement (1) + "</TweetLogs>", 0},
         DamagedCase{"root in other case", "<tweetlog>" + tweetElement (1) + "</tweetlog>", 0},
         DamagedCase{"duplicate ids", "<TweetLog>" + tweetElement (1) + tweetElement (1) + "</TweetLog>", 1},
+        DamagedCase{"control character in an id",
+                    "<TweetLog>" + tweetElement (1) + tweetElement (2).replace ("00002<", "0\x02" "02<") + "</TweetLog>", 1},
         DamagedCase{"foreign children", "<TweetLog><x/>" + tweetElement (1) + "<tweet/>text</TweetLog>", 1},
         DamagedCase{"deep nesting", "<TweetLog>" + nested (100000) + "</TweetLog>", 0},
         DamagedCase{"entity", "<!DOCTYPE a [<!ENTITY e \"x\">]><TweetLog>&e;</TweetLog>", 0},
