@@ -11,17 +11,19 @@ namespace xTV200_twitter
 {
 namespace
 {
-    bool isProgramSlot (int programIndex) noexcept
-    {
-        return programIndex >= 0 && programIndex < NewPresetTweetHolder::numProgramSlots;
-    }
+bool isProgramSlot (int programIndex) noexcept
+{
+    return programIndex >= 0 && programIndex < NewPresetTweetHolder::numProgramSlots;
+}
 } // namespace
 
-NewPresetTweetHolder::NewPresetTweetHolder() : NewPresetTweetHolder (getListFile (getUserDataFolder()))
+NewPresetTweetHolder::NewPresetTweetHolder()
+    : NewPresetTweetHolder (getListFile (getUserDataFolder()))
 {
 }
 
-NewPresetTweetHolder::NewPresetTweetHolder (const juce::File& listFile) : ownFile (listFile)
+NewPresetTweetHolder::NewPresetTweetHolder (const juce::File& listFile)
+    : ownFile (listFile)
 {
     if (ownFile != juce::File())
         load (ownFile);

@@ -13,8 +13,10 @@ namespace xTV200_twitter
 class PresetNewTweetCounter final : public NewPresetTweetCounter
 {
 public:
-    PresetNewTweetCounter (const xTV200_data::PresetLibrary& installedPresets, const NewPresetTweetHolder& newTweets)
-        : presets (installedPresets), counts (newTweets)
+    PresetNewTweetCounter (const xTV200_data::PresetLibrary& installedPresets,
+                           const NewPresetTweetHolder& newTweets)
+        : presets (installedPresets)
+        , counts (newTweets)
     {
     }
 

@@ -4,10 +4,10 @@ namespace xTV200_twitter
 {
 namespace
 {
-    bool isProgramSlot (int programIndex) noexcept
-    {
-        return programIndex >= 0 && programIndex < PresetTweetRelationHolder::numProgramSlots;
-    }
+bool isProgramSlot (int programIndex) noexcept
+{
+    return programIndex >= 0 && programIndex < PresetTweetRelationHolder::numProgramSlots;
+}
 } // namespace
 
 void PresetTweetRelationHolder::add (int programIndex, const juce::String& prefix, int tweetPosition)
@@ -18,7 +18,8 @@ void PresetTweetRelationHolder::add (int programIndex, const juce::String& prefi
     relations[prefix][static_cast<size_t> (programIndex)].add (tweetPosition);
 }
 
-juce::Array<int> PresetTweetRelationHolder::getTweetPositions (const juce::String& prefix, int programIndex) const
+juce::Array<int> PresetTweetRelationHolder::getTweetPositions (const juce::String& prefix,
+                                                               int programIndex) const
 {
     const auto found = relations.find (prefix);
 

@@ -14,7 +14,8 @@ namespace xTV200_twitter
     tweets in the tweet log, in log order. Kept in memory only and rebuilt
     from the log (TweetStocker::rebuildRelations). Message thread only.
 */
-class PresetTweetRelationHolder final : public Singleton<PresetTweetRelationHolder>, private juce::DeletedAtShutdown
+class PresetTweetRelationHolder final : public Singleton<PresetTweetRelationHolder>,
+                                        private juce::DeletedAtShutdown
 {
 public:
     static constexpr int numProgramSlots = 300;

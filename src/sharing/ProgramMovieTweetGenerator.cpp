@@ -7,21 +7,21 @@
 namespace xTV200_twitter
 {
 ProgramMovieTweetGenerator::ProgramMovieTweetGenerator (int presetIndex, int programIndex)
-    : ProgramMovieTweetGenerator (xTV200_data::DataCenter::getInstance()->getPresets(), presetIndex, programIndex)
+    : ProgramMovieTweetGenerator (xTV200_data::DataCenter::getInstance()->getPresets(), presetIndex,
+                                  programIndex)
 {
 }
 
 ProgramMovieTweetGenerator::ProgramMovieTweetGenerator (const xTV200_data::PresetLibrary& presets,
-                                                        int presetIndex,
-                                                        int programIndex)
+                                                        int presetIndex, int programIndex)
 {
     const auto& preset = presets.getPreset (presetIndex);
     const auto name = preset.getProgram (programIndex).getName().trim();
 
-    prefix = getLocalizedText ("TweetPrefixBeforeProgramName") + "\"" + name + "\""
-             + getLocalizedText ("TweetPrefixAfterProgramName");
-    suffix = getLocalizedText ("TweetSuffix") + "[" + preset.getInformation().prefix
-             + juce::String::formatted (":%03d]", programIndex + 1) + " #" + TweetAnalyzer::hashtag;
+    prefix = getLocalizedText ("TweetPrefixBeforeProgramName") + "\"" + name + "\"" +
+             getLocalizedText ("TweetPrefixAfterProgramName");
+    suffix = getLocalizedText ("TweetSuffix") + "[" + preset.getInformation().prefix +
+             juce::String::formatted (":%03d]", programIndex + 1) + " #" + TweetAnalyzer::hashtag;
 }
 
 bool ProgramMovieTweetGenerator::isRefused (const juce::String& body) const
@@ -40,8 +40,8 @@ int ProgramMovieTweetGenerator::countServiceLength (const juce::String& text)
 
     for (auto rest = text.getCharPointer(); ! rest.isEmpty();)
     {
-        if (rest.compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("http://"), 7) == 0
-            || rest.compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("https://"), 8) == 0)
+        if (rest.compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("http://"), 7) == 0 ||
+            rest.compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("https://"), 8) == 0)
         {
             while (! rest.isEmpty() && ! rest.isWhitespace())
                 ++rest;

@@ -43,7 +43,10 @@ public:
 
     /** What the tweet dialog's counter shows: may be negative, and counts
         every character of the body, URLs included at their full length. */
-    int getCharactersLeft (const juce::String& body) const { return counterLength - getFixedLength() - body.length(); }
+    int getCharactersLeft (const juce::String& body) const
+    {
+        return counterLength - getFixedLength() - body.length();
+    }
 
     /** True for an empty body or a composed tweet of the maximum length or
         more: such a tweet is not sent. */

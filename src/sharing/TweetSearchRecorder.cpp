@@ -7,10 +7,11 @@
 
 namespace xTV200_twitter
 {
-TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog,
-                                          NewPresetTweetHolder& newTweetCounts,
+TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweetHolder& newTweetCounts,
                                           PresetTweetRelationHolder& tweetRelations)
-    : log (tweetLog), newTweets (newTweetCounts), relations (tweetRelations)
+    : log (tweetLog)
+    , newTweets (newTweetCounts)
+    , relations (tweetRelations)
 {
 }
 
@@ -43,7 +44,8 @@ bool TweetSearchRecorder::recordPosted (const twitter::Tweet& tweet)
     return added;
 }
 
-std::vector<twitter::Tweet> TweetSearchRecorder::getProgramTweets (const juce::String& prefix, int programIndex) const
+std::vector<twitter::Tweet> TweetSearchRecorder::getProgramTweets (const juce::String& prefix,
+                                                                   int programIndex) const
 {
     const auto positions = relations.getTweetPositions (prefix, programIndex);
     std::vector<twitter::Tweet> tweets;

@@ -20,7 +20,8 @@ class TweetStocker;
 class TweetSearchRecorder final
 {
 public:
-    TweetSearchRecorder (TweetStocker& log, NewPresetTweetHolder& newTweets, PresetTweetRelationHolder& relations);
+    TweetSearchRecorder (TweetStocker& log, NewPresetTweetHolder& newTweets,
+                         PresetTweetRelationHolder& relations);
 
     /** Takes one page of a search, newest first as the service lists it,
         and returns how many of its tweets were new to the log. A tweet found

@@ -5,22 +5,24 @@
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
-#include "sharing/TwitterDataFolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
+#include "sharing/TwitterDataFolder.h"
 
 #include <algorithm>
 #include <set>
 
 namespace xTV200_twitter
 {
-TweetStocker::TweetStocker() : TweetStocker (getLogFile (getUserDataFolder()))
+TweetStocker::TweetStocker()
+    : TweetStocker (getLogFile (getUserDataFolder()))
 {
     savesWhenDeleted = true;
 }
 
 TweetStocker::TweetStocker (const juce::File& logFile, int maximumLogSize)
-    : file (logFile), maxLogSize (std::max (1, maximumLogSize))
+    : file (logFile)
+    , maxLogSize (std::max (1, maximumLogSize))
 {
     load();
 }

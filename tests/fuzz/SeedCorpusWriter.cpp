@@ -93,9 +93,11 @@ bool writeFiles (const juce::File& folder)
     data::SerializedData out;
 
     library->serialize (out);
-    containers.getChildFile ("library.bin").replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
+    containers.getChildFile ("library.bin")
+        .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
     program.serialize (out);
-    containers.getChildFile ("program.bin").replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
+    containers.getChildFile ("program.bin")
+        .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
     library->getFavorites().serialize (out);
     containers.getChildFile ("favorites.bin")
         .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
@@ -135,7 +137,8 @@ bool writeXmlDocuments (const juce::File& folder)
         {
             const auto& other = archive.getEntryRecord (index)->name;
 
-            if (! other.startsWith ("Prog_") && other != "FileInformation.xml" && ! other.startsWith ("Favorite"))
+            if (! other.startsWith ("Prog_") && other != "FileInformation.xml" &&
+                ! other.startsWith ("Favorite"))
             {
                 const auto otherBytes = archive.getEntryData (other);
                 xml.getChildFile (juce::String (archiveName) + "-" + other)
@@ -165,8 +168,8 @@ bool writeTweetFiles (const juce::File& folder)
         {
             twitter::Tweet tweet;
             tweet.setId (juce::String (1600000000000000000LL + serial));
-            tweet.setText (juce::String::fromUTF8 ("Bright <lead> & \xe9\x9f\xb3 [FAC:00") + juce::String (serial)
-                           + "] #TolmVeskLibrarian");
+            tweet.setText (juce::String::fromUTF8 ("Bright <lead> & \xe9\x9f\xb3 [FAC:00") +
+                           juce::String (serial) + "] #TolmVeskLibrarian");
             tweet.setDate ("2026-12-13T09:00:00.000Z");
             tweet.setSource ("<a href=\"https://example.com\">Librarian</a>");
             tweet.setFromUser ({"42", "Ann", "ann_synth", "https://img.example.com/a.png"});
@@ -182,20 +185,21 @@ bool writeTweetFiles (const juce::File& folder)
     }
 
     const auto text = logFolder.getChildFile ("log.xml").loadFileAsString();
-    written = written && logFolder.getChildFile ("log-cut-short.xml").replaceWithText (text.dropLastCharacters (60));
-    written = written
-              && logFolder.getChildFile ("log-other-root.xml")
-                     .replaceWithText (text.replace ("TweetLog>", "TweetLogs>"));
+    written = written &&
+              logFolder.getChildFile ("log-cut-short.xml").replaceWithText (text.dropLastCharacters (60));
+    written = written && logFolder.getChildFile ("log-other-root.xml")
+                             .replaceWithText (text.replace ("TweetLog>", "TweetLogs>"));
 
     xTV200_twitter::NewPresetTweetHolder counts{juce::File()};
     counts.increment ("FAC", 0);
     counts.increment ("FAC", 299);
     counts.increment ("USR", 7);
     written = written && counts.save (countsFolder.getChildFile ("counts.xml"));
-    written = written
-              && countsFolder.getChildFile ("counts-odd-items.xml")
-                     .replaceWithText ("<new_tweet_list><preset name=\"FAC\"><item number=\"300\" value=\"2\"/>"
-                                       "<item value=\"5\"/><item number=\"-1\"/></preset><preset/></new_tweet_list>");
+    written =
+        written &&
+        countsFolder.getChildFile ("counts-odd-items.xml")
+            .replaceWithText ("<new_tweet_list><preset name=\"FAC\"><item number=\"300\" value=\"2\"/>"
+                              "<item value=\"5\"/><item number=\"-1\"/></preset><preset/></new_tweet_list>");
     return written;
 }
 } // namespace

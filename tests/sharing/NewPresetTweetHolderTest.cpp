@@ -92,7 +92,8 @@ TEST (NewPresetTweetHolder, ReadsBackEverySlotItWrote)
 
     for (const auto* prefix : {"FAC", "USR"})
         for (int slot = 0; slot < NewPresetTweetHolder::numProgramSlots; ++slot)
-            ASSERT_EQ (reread.getCount (prefix, slot), counts.getCount (prefix, slot)) << prefix << " " << slot;
+            ASSERT_EQ (reread.getCount (prefix, slot), counts.getCount (prefix, slot))
+                << prefix << " " << slot;
 
     const auto root = reread.createListElement();
     ASSERT_EQ (root->getNumChildElements(), 2);
@@ -124,20 +125,37 @@ TEST_P (NewTweetListFile, ReadsWhatItCanAndIgnoresTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Texts,
-    NewTweetListFile,
+    Texts, NewTweetListFile,
     ::testing::Values (
-        ListCase{"slot", R"(<new_tweet_list><preset name="FAC"><item number="7" value="4"/></preset></new_tweet_list>)", "FAC", 7, 4},
-        ListCase{"number missing is slot 0", R"(<new_tweet_list><preset name="FAC"><item value="4"/></preset></new_tweet_list>)", "FAC", 0, 4},
-        ListCase{"value missing is 0", R"(<new_tweet_list><preset name="FAC"><item number="7"/></preset></new_tweet_list>)", "FAC", 7, 0},
-        ListCase{"slot past the last", R"(<new_tweet_list><preset name="FAC"><item number="300" value="4"/></preset></new_tweet_list>)", "FAC", 299, 0},
-        ListCase{"negative slot", R"(<new_tweet_list><preset name="FAC"><item number="-1" value="4"/></preset></new_tweet_list>)", "FAC", 0, 0},
-        ListCase{"no name", R"(<new_tweet_list><preset><item number="1" value="4"/></preset></new_tweet_list>)", "", 1, 0},
+        ListCase{
+            "slot",
+            R"(<new_tweet_list><preset name="FAC"><item number="7" value="4"/></preset></new_tweet_list>)",
+            "FAC", 7, 4},
+        ListCase{"number missing is slot 0",
+                 R"(<new_tweet_list><preset name="FAC"><item value="4"/></preset></new_tweet_list>)", "FAC",
+                 0, 4},
+        ListCase{"value missing is 0",
+                 R"(<new_tweet_list><preset name="FAC"><item number="7"/></preset></new_tweet_list>)", "FAC",
+                 7, 0},
+        ListCase{
+            "slot past the last",
+            R"(<new_tweet_list><preset name="FAC"><item number="300" value="4"/></preset></new_tweet_list>)",
+            "FAC", 299, 0},
+        ListCase{
+            "negative slot",
+            R"(<new_tweet_list><preset name="FAC"><item number="-1" value="4"/></preset></new_tweet_list>)",
+            "FAC", 0, 0},
+        ListCase{"no name",
+                 R"(<new_tweet_list><preset><item number="1" value="4"/></preset></new_tweet_list>)", "", 1,
+                 0},
         ListCase{"a read file replaces the counts", R"(<new_tweet_list/>)", "OLD", 3, 0},
-        ListCase{"other root keeps the counts", R"(<other><preset name="FAC"><item number="1" value="4"/></preset></other>)", "OLD", 3, 1},
-        ListCase{"cut short keeps the counts", R"(<new_tweet_list><preset name="FAC"><item number="1" value="4"/></preset>)", "FAC", 1, 0},
+        ListCase{"other root keeps the counts",
+                 R"(<other><preset name="FAC"><item number="1" value="4"/></preset></other>)", "OLD", 3, 1},
+        ListCase{"cut short keeps the counts",
+                 R"(<new_tweet_list><preset name="FAC"><item number="1" value="4"/></preset>)", "FAC", 1, 0},
         ListCase{"not XML keeps the counts", "\x01garbage", "OLD", 3, 1}),
-    [] (const auto& testInfo) { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
+    [] (const auto& testInfo)
+    { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
 } // namespace
 
 namespace

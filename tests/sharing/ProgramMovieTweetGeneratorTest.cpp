@@ -2,8 +2,8 @@
 // and the lengths the tweet dialog and the service count.
 
 #include "sharing/ProgramMovieTweetGenerator.h"
-#include "sharing/TweetAnalyzer.h"
 #include "sharing/SharingFixtures.h"
+#include "sharing/TweetAnalyzer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +45,13 @@ TEST_P (ProgramTweetText, NamesTheProgramAndReferencesItsSlot)
 
     EXPECT_EQ (generator.getPrefix(), c.prefix);
     EXPECT_EQ (generator.getSuffix(), c.suffix);
-    EXPECT_EQ (generator.getFixedLength(), juce::String (c.prefix).length() + juce::String (c.suffix).length());
+    EXPECT_EQ (generator.getFixedLength(),
+               juce::String (c.prefix).length() + juce::String (c.suffix).length());
     EXPECT_EQ (generator.compose ("Sounds great!"), juce::String (c.prefix) + "Sounds great!" + c.suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Programs,
-    ProgramTweetText,
+    Programs, ProgramTweetText,
     ::testing::Values (ComposeCase{6, "[TolmVESK's \"Lead\" sound] ", " [LEAD:007] #TolmVeskLibrarian"},
                        ComposeCase{0, "[TolmVESK's \"Soft pad\" sound] ", " [LEAD:001] #TolmVeskLibrarian"},
                        ComposeCase{299, "[TolmVESK's \"Last\" sound] ", " [LEAD:300] #TolmVeskLibrarian"}));
@@ -106,10 +106,8 @@ TEST_P (ServiceLength, CountsEveryUrlAsTwentyThree)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Texts,
-    ServiceLength,
-    ::testing::Values (ServiceLengthCase{"", 0},
-                       ServiceLengthCase{"plain words", 11},
+    Texts, ServiceLength,
+    ::testing::Values (ServiceLengthCase{"", 0}, ServiceLengthCase{"plain words", 11},
                        ServiceLengthCase{"https://example.com/a/very/long/path/that/goes/on/and/on", 23},
                        ServiceLengthCase{"x http://a.b y", 2 + 23 + 2},
                        ServiceLengthCase{"HTTPS://A.B\thttps://c.d", 23 + 1 + 23},

@@ -32,8 +32,9 @@ inline std::vector<twitter::Tweet> makeFactoryPage (juce::int64 first, juce::int
     std::vector<twitter::Tweet> page;
 
     for (auto serial = last; serial >= first; --serial)
-        page.push_back (makeSharedTweet (
-            serial, "Nice [FAC:" + juce::String (serial % 300 + 1).paddedLeft ('0', 3) + "] #TolmVeskLibrarian"));
+        page.push_back (
+            makeSharedTweet (serial, "Nice [FAC:" + juce::String (serial % 300 + 1).paddedLeft ('0', 3) +
+                                         "] #TolmVeskLibrarian"));
 
     return page;
 }

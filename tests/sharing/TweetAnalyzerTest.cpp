@@ -38,11 +38,10 @@ TEST_P (TweetReference, IsReadFromTheLastBracketedGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Texts,
-    TweetReference,
+    Texts, TweetReference,
     ::testing::Values (
-        ReferenceCase{"[TolmVESK's Lead sound] Great! [LEAD:007] #TolmVeskLibrarian", "TolmVeskLibrarian", true,
-                      "LEAD", 6},
+        ReferenceCase{"[TolmVESK's Lead sound] Great! [LEAD:007] #TolmVeskLibrarian", "TolmVeskLibrarian",
+                      true, "LEAD", 6},
         ReferenceCase{"Good one [FAC:001] #tolmvesklibrarian", "tolmvesklibrarian", true, "FAC", 0},
         ReferenceCase{"[FAC:300]", "TOLMVESKLIBRARIAN", true, "FAC", 299},
         ReferenceCase{"Just words #TolmVeskLibrarian", "TolmVeskLibrarian", false, "", 0},

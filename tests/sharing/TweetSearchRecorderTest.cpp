@@ -1,10 +1,10 @@
 // What a search does with the tweets it found: log each once, count only the
 // new ones per program, and list a program's tweets newest first.
 
+#include "sharing/TweetSearchRecorder.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/SharingFixtures.h"
-#include "sharing/TweetSearchRecorder.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 
@@ -46,11 +46,10 @@ TEST_F (SearchRecording, CountsOnlyTweetsNewToTheLog)
 
 TEST_F (SearchRecording, DoesNotCountUnrecognisedOrOutOfRangeTweets)
 {
-    const std::vector<twitter::Tweet> page{test::makeSharedTweet (5, "no reference"),
-                                           test::makeSharedTweet (4, "[FAC:301]"),
-                                           test::makeSharedTweet (3, "[FAC:000]"),
-                                           test::makeSharedTweet (2, "[FAC:002]", "other"),
-                                           test::makeSharedTweet (1, "[ABC]")};
+    const std::vector<twitter::Tweet> page{
+        test::makeSharedTweet (5, "no reference"), test::makeSharedTweet (4, "[FAC:301]"),
+        test::makeSharedTweet (3, "[FAC:000]"), test::makeSharedTweet (2, "[FAC:002]", "other"),
+        test::makeSharedTweet (1, "[ABC]")};
 
     EXPECT_EQ (recorder.recordPage (page), 5);
     EXPECT_EQ (log.getCount(), 5);

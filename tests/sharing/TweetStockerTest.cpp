@@ -1,9 +1,9 @@
 // The tweet log: each tweet once, in id order, trimmed to its maximum size,
 // related to its programs, and its file read without harm and replaced whole.
 
+#include "sharing/TweetStocker.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/SharingFixtures.h"
-#include "sharing/TweetStocker.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
@@ -110,12 +110,10 @@ TEST_P (TweetLogTrimming, KeepsTheHighestIdsAndSavesWhenAtTheLimit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Sizes,
-                          TweetLogTrimming,
+INSTANTIATE_TEST_SUITE_P (Sizes, TweetLogTrimming,
                           ::testing::Values (TrimCase{1000, 1050, 1000, true},
                                              TrimCase{1000, 1000, 1000, true},
-                                             TrimCase{1000, 999, 999, false},
-                                             TrimCase{5, 6, 5, true},
+                                             TrimCase{1000, 999, 999, false}, TrimCase{5, 6, 5, true},
                                              TrimCase{0, 3, 1, true}));
 
 TEST_F (TweetLog, RemovingATweetSavesAndEmptiesItsProgramsList)
@@ -147,7 +145,8 @@ TEST_F (TweetLog, RemovingATweetSavesAndEmptiesItsProgramsList)
 
 TEST_F (TweetLog, SavesAndReadsBackEveryFieldAndClearsToAnEmptyLog)
 {
-    auto tweet = test::makeSharedTweet (7, juce::String::fromUTF8 ("Tab\there, \xe9\x9f\xb3 & <b> [FAC:007]"));
+    auto tweet =
+        test::makeSharedTweet (7, juce::String::fromUTF8 ("Tab\there, \xe9\x9f\xb3 & <b> [FAC:007]"));
     tweet.addUrl ("https://example.com/x?a=1&b=2", "https://t.co/x");
 
     {
@@ -180,7 +179,9 @@ class DamagedTweetLog : public TweetLog, public ::testing::WithParamInterface<Da
 
 juce::String tweetElement (juce::int64 serial)
 {
-    return test::makeSharedTweet (serial, "[FAC:001]").toXml()->toString (juce::XmlElement::TextFormat().withoutHeader());
+    return test::makeSharedTweet (serial, "[FAC:001]")
+        .toXml()
+        ->toString (juce::XmlElement::TextFormat().withoutHeader());
 }
 
 juce::String nested (int depth)
@@ -202,22 +203,28 @@ TEST_P (DamagedTweetLog, ReadsOnlyWholeTweetsOfAWholeDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Files,
-    DamagedTweetLog,
+    Files, DamagedTweetLog,
     ::testing::Values (
         DamagedCase{"whole", "<TweetLog>" + tweetElement (1) + tweetElement (2) + "</TweetLog>", 2},
-        DamagedCase{"cut short", ("<TweetLog>" + tweetElement (1) + tweetElement (2) + "</TweetLog>").dropLastCharacters (40), 0},
+        DamagedCase{
+            "cut short",
+            ("<TweetLog>" + tweetElement (1) + tweetElement (2) + "</TweetLog>").dropLastCharacters (40), 0},
         DamagedCase{"other root", "<TweetLogs>" + tweetElement (1) + "</TweetLogs>", 0},
         DamagedCase{"root in other case", "<tweetlog>" + tweetElement (1) + "</tweetlog>", 0},
         DamagedCase{"duplicate ids", "<TweetLog>" + tweetElement (1) + tweetElement (1) + "</TweetLog>", 1},
         DamagedCase{"control character in an id",
-                    "<TweetLog>" + tweetElement (1) + tweetElement (2).replace ("00002<", "0\x02" "02<") + "</TweetLog>", 1},
+                    "<TweetLog>" + tweetElement (1) +
+                        tweetElement (2).replace ("00002<", "0\x02"
+                                                            "02<") +
+                        "</TweetLog>",
+                    1},
         DamagedCase{"foreign children", "<TweetLog><x/>" + tweetElement (1) + "<tweet/>text</TweetLog>", 1},
         DamagedCase{"deep nesting", "<TweetLog>" + nested (100000) + "</TweetLog>", 0},
         DamagedCase{"entity", "<!DOCTYPE a [<!ENTITY e \"x\">]><TweetLog>&e;</TweetLog>", 0},
         DamagedCase{"empty", "", 0},
         DamagedCase{"binary", juce::String::charToString (0xfffd) + "\x01\x02<<>>", 0}),
-    [] (const auto& testInfo) { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
+    [] (const auto& testInfo)
+    { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
 
 TEST_F (TweetLog, AFileAboveTheSizeBoundIsNotRead)
 {
