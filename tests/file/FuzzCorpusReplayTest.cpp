@@ -4,6 +4,7 @@
 // a past finding working.
 
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/TweetLogChecks.h"
 #include "fuzz/TwitterReplyChecks.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"midi", fuzz::checkMidiInput},
                                              CorpusCase{"twitter_v1", fuzz::checkTwitterV1Reply},
                                              CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply},
-                                             CorpusCase{"profile_image", fuzz::checkProfileImageFormat}),
+                                             CorpusCase{"profile_image", fuzz::checkProfileImageFormat},
+                                             CorpusCase{"tweet_log", fuzz::checkTweetLog},
+                                             CorpusCase{"new_tweet_list", fuzz::checkNewTweetList}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from
@@ -87,5 +90,16 @@ TEST (FuzzCorpusSeeds, TheLibrarianAcceptsItsOwnFiles)
     xTV200_data::LibraryData fromContainer;
     EXPECT_TRUE (fromContainer.deserialize (data::SerializedData (container)));
     EXPECT_EQ (fromContainer.getProgram (299).getName().trimEnd(), "Last Lead");
+}
+
+TEST (FuzzCorpusSeeds, TheLibrarianAcceptsItsOwnTweetFiles)
+{
+    const xTV200_twitter::TweetStocker log (corpusFolder ("tweet_log").getChildFile ("log.xml"));
+    EXPECT_EQ (log.getCount(), 3);
+
+    xTV200_twitter::NewPresetTweetHolder counts{juce::File()};
+    counts.load (corpusFolder ("new_tweet_list").getChildFile ("counts.xml"));
+    EXPECT_EQ (counts.getCount ("FAC", 299), 1);
+    EXPECT_EQ (counts.getCount ("USR", 7), 1);
 }
 } // namespace

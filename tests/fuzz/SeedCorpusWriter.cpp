@@ -3,8 +3,9 @@
 //
 //     tolmvesk_fuzz_seed_writer tests/fuzz/corpus
 //
-// It writes library/, container/ and xml/ below the folder given; zip/ holds
-// archives of other writers as well and is kept by hand.
+// It writes library/, container/, xml/, tweet_log/ and new_tweet_list/ below
+// the folder given; zip/ holds archives of other writers as well and is kept
+// by hand.
 
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
@@ -12,6 +13,8 @@
 #include "file/MemoryBasedZipUncompressor.h"
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileWriter.h"
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/TweetStocker.h"
 
 #include <juce_core/juce_core.h>
 
@@ -90,9 +93,11 @@ bool writeFiles (const juce::File& folder)
     data::SerializedData out;
 
     library->serialize (out);
-    containers.getChildFile ("library.bin").replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
+    containers.getChildFile ("library.bin")
+        .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
     program.serialize (out);
-    containers.getChildFile ("program.bin").replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
+    containers.getChildFile ("program.bin")
+        .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
     library->getFavorites().serialize (out);
     containers.getChildFile ("favorites.bin")
         .replaceWithData (out.getBytes().getData(), out.getBytes().getSize());
@@ -132,7 +137,8 @@ bool writeXmlDocuments (const juce::File& folder)
         {
             const auto& other = archive.getEntryRecord (index)->name;
 
-            if (! other.startsWith ("Prog_") && other != "FileInformation.xml" && ! other.startsWith ("Favorite"))
+            if (! other.startsWith ("Prog_") && other != "FileInformation.xml" &&
+                ! other.startsWith ("Favorite"))
             {
                 const auto otherBytes = archive.getEntryData (other);
                 xml.getChildFile (juce::String (archiveName) + "-" + other)
@@ -142,6 +148,59 @@ bool writeXmlDocuments (const juce::File& folder)
     }
 
     return true;
+}
+/** A tweet log of a few tweets (one with URLs, wide characters and text that
+    needs escaping), its shorter damaged forms, and new-tweet counts of two
+    presets. */
+bool writeTweetFiles (const juce::File& folder)
+{
+    const auto logFolder = folder.getChildFile ("tweet_log");
+    const auto countsFolder = folder.getChildFile ("new_tweet_list");
+    logFolder.createDirectory();
+    countsFolder.createDirectory();
+
+    bool written = true;
+
+    {
+        xTV200_twitter::TweetStocker log (logFolder.getChildFile ("log.xml"));
+
+        for (int serial = 1; serial <= 3; ++serial)
+        {
+            twitter::Tweet tweet;
+            tweet.setId (juce::String (1600000000000000000LL + serial));
+            tweet.setText (juce::String::fromUTF8 ("Bright <lead> & \xe9\x9f\xb3 [FAC:00") +
+                           juce::String (serial) + "] #TolmVeskLibrarian");
+            tweet.setDate ("2026-12-13T09:00:00.000Z");
+            tweet.setSource ("<a href=\"https://example.com\">Librarian</a>");
+            tweet.setFromUser ({"42", "Ann", "ann_synth", "https://img.example.com/a.png"});
+            tweet.addHashtag ("TolmVeskLibrarian");
+
+            if (serial == 2)
+                tweet.addUrl ("https://example.com/patch?a=1&b=2", "https://t.co/abc");
+
+            log.add (tweet);
+        }
+
+        written = log.save();
+    }
+
+    const auto text = logFolder.getChildFile ("log.xml").loadFileAsString();
+    written = written &&
+              logFolder.getChildFile ("log-cut-short.xml").replaceWithText (text.dropLastCharacters (60));
+    written = written && logFolder.getChildFile ("log-other-root.xml")
+                             .replaceWithText (text.replace ("TweetLog>", "TweetLogs>"));
+
+    xTV200_twitter::NewPresetTweetHolder counts{juce::File()};
+    counts.increment ("FAC", 0);
+    counts.increment ("FAC", 299);
+    counts.increment ("USR", 7);
+    written = written && counts.save (countsFolder.getChildFile ("counts.xml"));
+    written =
+        written &&
+        countsFolder.getChildFile ("counts-odd-items.xml")
+            .replaceWithText ("<new_tweet_list><preset name=\"FAC\"><item number=\"300\" value=\"2\"/>"
+                              "<item value=\"5\"/><item number=\"-1\"/></preset><preset/></new_tweet_list>");
+    return written;
 }
 } // namespace
 
@@ -154,5 +213,5 @@ int main (int argc, char** argv)
     }
 
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
-    return writeFiles (folder) && writeXmlDocuments (folder) ? 0 : 2;
+    return writeFiles (folder) && writeXmlDocuments (folder) && writeTweetFiles (folder) ? 0 : 2;
 }

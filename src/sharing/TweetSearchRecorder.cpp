@@ -1,0 +1,60 @@
+#include "sharing/TweetSearchRecorder.h"
+
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetAnalyzer.h"
+#include "sharing/TweetStocker.h"
+
+namespace xTV200_twitter
+{
+TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweetHolder& newTweetCounts,
+                                          PresetTweetRelationHolder& tweetRelations)
+    : log (tweetLog)
+    , newTweets (newTweetCounts)
+    , relations (tweetRelations)
+{
+}
+
+int TweetSearchRecorder::recordPage (const std::vector<twitter::Tweet>& newestFirst)
+{
+    int numNew = 0;
+
+    // Oldest first, so that the log grows in time order.
+    for (auto tweet = newestFirst.rbegin(); tweet != newestFirst.rend(); ++tweet)
+    {
+        if (! log.add (*tweet))
+            continue;
+
+        ++numNew;
+
+        if (const TweetAnalyzer analyzer (*tweet); analyzer.isRecognised())
+            newTweets.increment (analyzer.getPresetPrefix(), analyzer.getProgramIndex());
+    }
+
+    log.sortAndTrim();
+    log.rebuildRelations (relations);
+    return numNew;
+}
+
+bool TweetSearchRecorder::recordPosted (const twitter::Tweet& tweet)
+{
+    const auto added = log.add (tweet);
+    log.sortAndTrim();
+    log.rebuildRelations (relations);
+    return added;
+}
+
+std::vector<twitter::Tweet> TweetSearchRecorder::getProgramTweets (const juce::String& prefix,
+                                                                   int programIndex) const
+{
+    const auto positions = relations.getTweetPositions (prefix, programIndex);
+    std::vector<twitter::Tweet> tweets;
+    tweets.reserve (static_cast<size_t> (positions.size()));
+
+    // The log is in id order, oldest first.
+    for (int i = positions.size(); --i >= 0;)
+        tweets.push_back (log.getTweet (positions.getUnchecked (i)));
+
+    return tweets;
+}
+} // namespace xTV200_twitter

@@ -1,0 +1,187 @@
+#include "sharing/TweetStocker.h"
+
+#include "base/BoundedXmlReader.h"
+#include "base/UserDataFolder.h"
+#include "data/xml/XmlDocumentText.h"
+#include "file/AtomicFileReplacer.h"
+#include "file/FileResultCodes.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetAnalyzer.h"
+#include "sharing/TwitterDataFolder.h"
+
+#include <algorithm>
+#include <set>
+
+namespace xTV200_twitter
+{
+TweetStocker::TweetStocker()
+    : TweetStocker (getLogFile (getUserDataFolder()))
+{
+    savesWhenDeleted = true;
+}
+
+TweetStocker::TweetStocker (const juce::File& logFile, int maximumLogSize)
+    : file (logFile)
+    , maxLogSize (std::max (1, maximumLogSize))
+{
+    load();
+}
+
+TweetStocker::~TweetStocker()
+{
+    if (savesWhenDeleted)
+        save();
+}
+
+juce::File TweetStocker::getLogFile (const juce::File& preferencesFolder)
+{
+    return getTwitterDataFolder (preferencesFolder).getChildFile (fileName);
+}
+
+void TweetStocker::load()
+{
+    // The whole document is read before any of it reaches the log.
+    if (const auto root = BoundedXmlReader::readFile (file, maximumFileSize))
+        tweets = readLog (*root);
+
+    rebuildIndex();
+}
+
+std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
+{
+    std::vector<twitter::Tweet> read;
+
+    if (root.getTagName() != rootName)
+        return read;
+
+    std::set<juce::String> ids;
+
+    for (const auto* child : root.getChildIterator())
+    {
+        twitter::Tweet tweet;
+
+        if (tweet.fromXml (*child) && isStorableId (tweet.getId()) && ids.insert (tweet.getId()).second)
+            read.push_back (std::move (tweet));
+    }
+
+    return read;
+}
+
+std::vector<twitter::Tweet> TweetStocker::parseLog (const juce::String& text)
+{
+    if (const auto root = BoundedXmlReader::parse (text))
+        return readLog (*root);
+
+    return {};
+}
+
+std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vector<twitter::Tweet>& tweets)
+{
+    auto root = std::make_unique<juce::XmlElement> (rootName);
+
+    for (const auto& tweet : tweets)
+        root->addChildElement (tweet.toXml().release());
+
+    return root;
+}
+
+bool TweetStocker::isStorableId (const juce::String& id)
+{
+    if (id.isEmpty())
+        return false;
+
+    for (auto p = id.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+
+        if (c < 0x20 || (c > 0xd7ff && c < 0xe000) || c == 0xfffe || c == 0xffff || c > 0x10ffff)
+            return false;
+    }
+
+    return true;
+}
+
+bool TweetStocker::add (const twitter::Tweet& tweet)
+{
+    if (! isStorableId (tweet.getId()) || positions.count (tweet.getId()) != 0)
+        return false;
+
+    positions[tweet.getId()] = getCount();
+    tweets.push_back (tweet);
+    return true;
+}
+
+void TweetStocker::sortAndTrim()
+{
+    std::stable_sort (tweets.begin(), tweets.end());
+    rebuildIndex();
+
+    if (getCount() < maxLogSize)
+        return;
+
+    tweets.erase (tweets.begin(), tweets.end() - maxLogSize);
+    rebuildIndex();
+    save();
+}
+
+void TweetStocker::rebuildRelations (PresetTweetRelationHolder& relations) const
+{
+    relations.clear();
+
+    for (int position = 0; position < getCount(); ++position)
+    {
+        const TweetAnalyzer analyzer (tweets[static_cast<size_t> (position)]);
+
+        if (analyzer.isRecognised())
+            relations.add (analyzer.getProgramIndex(), analyzer.getPresetPrefix(), position);
+    }
+}
+
+bool TweetStocker::remove (const juce::String& id)
+{
+    const auto found = positions.find (id);
+
+    if (found == positions.end())
+        return false;
+
+    tweets.erase (tweets.begin() + found->second);
+    rebuildIndex();
+    save();
+    return true;
+}
+
+twitter::Tweet TweetStocker::getTweet (int index) const
+{
+    if (index < 0 || index >= getCount())
+        return {};
+
+    return tweets[static_cast<size_t> (index)];
+}
+
+void TweetStocker::clear()
+{
+    tweets.clear();
+    positions.clear();
+}
+
+bool TweetStocker::save() const
+{
+    const auto text = xTV200_data::XmlDocumentText::write (*createLogElement (tweets));
+    const auto bytes = text.toUTF8();
+
+    // The folder may have been removed while the program ran.
+    if (file.getParentDirectory().createDirectory().failed())
+        return false;
+
+    return file::AtomicFileReplacer::write (file, bytes.getAddress(), bytes.sizeInBytes() - 1) ==
+           file::WriteResult::noError;
+}
+
+void TweetStocker::rebuildIndex()
+{
+    positions.clear();
+
+    for (int position = 0; position < getCount(); ++position)
+        positions[tweets[static_cast<size_t> (position)].getId()] = position;
+}
+} // namespace xTV200_twitter

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "twitter/Tweet.h"
+
+#include <juce_events/juce_events.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace xTV200_twitter
+{
+class PresetTweetRelationHolder;
+
+/** The tweet log: every tweet with the librarian's hashtag that a search
+    found or the user posted, in the order of their ids, kept in the file
+    "TweetLogs.xml" of the Twitter sub-folder of the preferences folder.
+
+    The file is outside data: a file that is missing, damaged, too large or
+    of another kind gives an empty log, and a tweet whose id is already
+    logged is not logged twice. Saves replace the file in one step. Message
+    thread only.
+
+    The one instance (getInstance()) holds the log of the user's data folder
+    and saves it when it is deleted at shutdown.
+*/
+class TweetStocker final : public Singleton<TweetStocker>, private juce::DeletedAtShutdown
+{
+public:
+    static constexpr int defaultMaxLogSize = 1000;
+    static constexpr const char* rootName = "TweetLog";
+    static constexpr const char* fileName = "TweetLogs.xml";
+
+    /** Far above a log of a few thousand tweets; a larger file is not read. */
+    static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
+
+    /** The log of the user's data folder, with the default maximum size;
+        start-up sets the size of the preferences (setMaxLogSize()). */
+    TweetStocker();
+
+    /** Loads the log from logFile when it exists, and does not save it when
+        deleted. A maximum log size below 1 is taken as 1. */
+    explicit TweetStocker (const juce::File& logFile, int maxLogSize = defaultMaxLogSize);
+
+    ~TweetStocker() override;
+
+    /** Takes effect at the next sortAndTrim(); below 1 is taken as 1. */
+    void setMaxLogSize (int newMaxLogSize) noexcept { maxLogSize = std::max (1, newMaxLogSize); }
+
+    /** The log file's place in the preferences folder; creates the Twitter
+        sub-folder when it is missing. */
+    static juce::File getLogFile (const juce::File& preferencesFolder);
+
+    /** Appends a tweet whose id is not logged yet; false for one that is,
+        and for one whose id the log file could not keep (see isStorableId()). */
+    bool add (const twitter::Tweet& tweet);
+
+    /** True for a non-empty id without control characters or others that
+        XML cannot carry: only such an id reads back from the file as it was
+        written, so that a tweet found again is known again. */
+    static bool isStorableId (const juce::String& id);
+
+    /** Orders the log by id and, when it holds the maximum log size or more,
+        keeps only that many of the highest ids and saves. */
+    void sortAndTrim();
+
+    /** Relates every recognised tweet of the log to its preset program. */
+    void rebuildRelations (PresetTweetRelationHolder& relations) const;
+
+    /** Removes the tweet with that id and saves; false when it is not logged. */
+    bool remove (const juce::String& id);
+
+    int getCount() const noexcept { return static_cast<int> (tweets.size()); }
+
+    /** The tweet at index in log order; an empty tweet out of range. */
+    twitter::Tweet getTweet (int index) const;
+
+    /** True when a tweet with that id is logged. */
+    bool contains (const juce::String& id) const { return positions.count (id) != 0; }
+
+    /** Empties the log; the caller saves. */
+    void clear();
+
+    /** Writes the whole log; false when it could not be written (the old
+        file then stays as it was). */
+    bool save() const;
+
+    /** The log of a document: the tweets of the "TweetLog" element that
+        read as tweets, in document order, each id once. Empty for any other
+        element. */
+    static std::vector<twitter::Tweet> readLog (const juce::XmlElement& root);
+
+    /** The tweets of the text of a log file, as readLog() gives them; empty
+        for text that is no XML document. */
+    static std::vector<twitter::Tweet> parseLog (const juce::String& text);
+
+    static std::unique_ptr<juce::XmlElement> createLogElement (const std::vector<twitter::Tweet>& tweets);
+
+private:
+    void load();
+    void rebuildIndex();
+
+    juce::File file;
+    int maxLogSize;
+    bool savesWhenDeleted = false;
+    std::vector<twitter::Tweet> tweets;
+    std::map<juce::String, int> positions;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TweetStocker)
+};
+} // namespace xTV200_twitter

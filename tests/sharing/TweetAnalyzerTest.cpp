@@ -1,0 +1,72 @@
+// Which preset program a shared tweet is about, read from its hashtag and the
+// bracketed reference in its text.
+
+#include "sharing/TweetAnalyzer.h"
+#include "sharing/SharingFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using xTV200_twitter::TweetAnalyzer;
+
+struct ReferenceCase
+{
+    const char* text;
+    const char* hashtag;
+    bool recognised;
+    const char* prefix;
+    int programIndex;
+};
+
+class TweetReference : public ::testing::TestWithParam<ReferenceCase>
+{
+};
+
+TEST_P (TweetReference, IsReadFromTheLastBracketedGroup)
+{
+    const auto& c = GetParam();
+    const TweetAnalyzer analyzer (test::makeSharedTweet (1, juce::String::fromUTF8 (c.text), c.hashtag));
+
+    EXPECT_EQ (analyzer.isRecognised(), c.recognised) << c.text;
+
+    if (c.recognised)
+    {
+        EXPECT_EQ (analyzer.getPresetPrefix(), juce::String::fromUTF8 (c.prefix)) << c.text;
+        EXPECT_EQ (analyzer.getProgramIndex(), c.programIndex) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Texts, TweetReference,
+    ::testing::Values (
+        ReferenceCase{"[TolmVESK's Lead sound] Great! [LEAD:007] #TolmVeskLibrarian", "TolmVeskLibrarian",
+                      true, "LEAD", 6},
+        ReferenceCase{"Good one [FAC:001] #tolmvesklibrarian", "tolmvesklibrarian", true, "FAC", 0},
+        ReferenceCase{"[FAC:300]", "TOLMVESKLIBRARIAN", true, "FAC", 299},
+        ReferenceCase{"Just words #TolmVeskLibrarian", "TolmVeskLibrarian", false, "", 0},
+        ReferenceCase{"[FAC:007] without the hashtag", "", false, "", 0},
+        ReferenceCase{"[FAC:007] another hashtag", "TolmVesk", false, "", 0},
+        ReferenceCase{"[ABC] no colon", "TolmVeskLibrarian", true, "ABC", -1},
+        ReferenceCase{"[FAC:] empty number", "TolmVeskLibrarian", true, "FAC", -1},
+        ReferenceCase{"[FAC:abc] not a number", "TolmVeskLibrarian", true, "FAC", -1},
+        ReferenceCase{"[FAC:000] zero", "TolmVeskLibrarian", true, "FAC", -1},
+        ReferenceCase{"[FAC:301] past the last slot", "TolmVeskLibrarian", true, "FAC", 300},
+        ReferenceCase{"[FAC:99999999999999999999] huge", "TolmVeskLibrarian", true, "FAC", 2147483646},
+        ReferenceCase{"[FAC:-99999999999999999999] huge", "TolmVeskLibrarian", true, "FAC", -2147483647 - 1},
+        ReferenceCase{"[FAC:12:34]", "TolmVeskLibrarian", true, "FAC", 11},
+        ReferenceCase{"unclosed [USR:010", "TolmVeskLibrarian", true, "USR", 9},
+        ReferenceCase{"ends with [", "TolmVeskLibrarian", false, "", 0},
+        ReferenceCase{"[FAC:002] then [", "TolmVeskLibrarian", true, "FAC", 1},
+        ReferenceCase{"[FAC:002] then [USR:005]", "TolmVeskLibrarian", true, "USR", 4},
+        ReferenceCase{"[fac:002] prefix case kept", "TolmVeskLibrarian", true, "fac", 1},
+        ReferenceCase{"[\xe9\x9f\xb3:002] wide prefix", "TolmVeskLibrarian", true, "\xe9\x9f\xb3", 1}));
+
+TEST (TweetAnalyzer, AnyOfSeveralHashtagsCounts)
+{
+    auto tweet = test::makeSharedTweet (1, "[FAC:003]", "synth");
+    tweet.addHashtag ("TolmVeskLibrarian");
+
+    EXPECT_TRUE (TweetAnalyzer (tweet).isRecognised());
+}
+} // namespace

@@ -1,0 +1,110 @@
+// What a search does with the tweets it found: log each once, count only the
+// new ones per program, and list a program's tweets newest first.
+
+#include "sharing/TweetSearchRecorder.h"
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/SharingFixtures.h"
+#include "sharing/TweetStocker.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace xTV200_twitter;
+
+class SearchRecording : public ::testing::Test
+{
+protected:
+    test::TemporaryFolder folder;
+    TweetStocker log{TweetStocker::getLogFile (folder.get())};
+    NewPresetTweetHolder counts{juce::File()};
+    PresetTweetRelationHolder relations;
+    TweetSearchRecorder recorder{log, counts, relations};
+};
+
+TEST_F (SearchRecording, CountsOnlyTweetsNewToTheLog)
+{
+    // Serial n is about the program at index n.
+    EXPECT_EQ (recorder.recordPage (test::makeFactoryPage (1, 100)), 100);
+    EXPECT_EQ (counts.getCount ("FAC", 0), 0);
+    EXPECT_EQ (counts.getCount ("FAC", 1), 1);
+    EXPECT_EQ (counts.getCount ("FAC", 100), 1);
+
+    counts.resetCount ("FAC", 1);
+
+    // The next search finds the same tweets again and two more.
+    EXPECT_EQ (recorder.recordPage (test::makeFactoryPage (1, 102)), 2);
+    EXPECT_EQ (log.getCount(), 102);
+    EXPECT_EQ (counts.getCount ("FAC", 1), 0);
+    EXPECT_EQ (counts.getCount ("FAC", 100), 1);
+    EXPECT_EQ (counts.getCount ("FAC", 101), 1);
+    EXPECT_EQ (counts.getCount ("FAC", 102), 1);
+    EXPECT_EQ (counts.getCount ("FAC", 103), 0);
+}
+
+TEST_F (SearchRecording, DoesNotCountUnrecognisedOrOutOfRangeTweets)
+{
+    const std::vector<twitter::Tweet> page{
+        test::makeSharedTweet (5, "no reference"), test::makeSharedTweet (4, "[FAC:301]"),
+        test::makeSharedTweet (3, "[FAC:000]"), test::makeSharedTweet (2, "[FAC:002]", "other"),
+        test::makeSharedTweet (1, "[ABC]")};
+
+    EXPECT_EQ (recorder.recordPage (page), 5);
+    EXPECT_EQ (log.getCount(), 5);
+
+    for (int slot = 0; slot < 300; ++slot)
+    {
+        ASSERT_EQ (counts.getCount ("FAC", slot), 0) << slot;
+        ASSERT_TRUE (relations.getTweetPositions ("FAC", slot).isEmpty()) << slot;
+    }
+}
+
+TEST_F (SearchRecording, ListsAProgramsTweetsNewestFirst)
+{
+    // Serials 1, 301 and 601 are all about program 2 (index 1).
+    recorder.recordPage (test::makeFactoryPage (300, 700));
+    recorder.recordPage (test::makeFactoryPage (1, 1));
+
+    const auto tweets = recorder.getProgramTweets ("FAC", 1);
+    ASSERT_EQ (tweets.size(), 3u);
+    EXPECT_EQ (tweets[0].getId(), test::makeSharedTweet (601, {}).getId());
+    EXPECT_EQ (tweets[1].getId(), test::makeSharedTweet (301, {}).getId());
+    EXPECT_EQ (tweets[2].getId(), test::makeSharedTweet (1, {}).getId());
+
+    EXPECT_TRUE (recorder.getProgramTweets ("USR", 1).empty());
+    EXPECT_TRUE (recorder.getProgramTweets ("FAC", 300).empty());
+}
+
+TEST_F (SearchRecording, SevenFullPagesKeepTheNewestThousand)
+{
+    // Seven pages of 100, each older than the one before, as paging brings them.
+    for (int page = 0; page < 7; ++page)
+        recorder.recordPage (test::makeFactoryPage (1001 - 100 * page, 1100 - 100 * page));
+
+    recorder.recordPage (test::makeFactoryPage (1, 350));
+
+    EXPECT_EQ (log.getCount(), TweetStocker::defaultMaxLogSize);
+    EXPECT_EQ (log.getTweet (0).getId(), test::makeSharedTweet (51, {}).getId());
+    EXPECT_EQ (TweetStocker (TweetStocker::getLogFile (folder.get())).getCount(), 1000);
+
+    // Relations point at the trimmed log: program 1 has serials 300, 600, 900.
+    const auto tweets = recorder.getProgramTweets ("FAC", 0);
+    ASSERT_EQ (tweets.size(), 3u);
+    EXPECT_EQ (tweets[2].getId(), test::makeSharedTweet (300, {}).getId());
+}
+
+TEST_F (SearchRecording, APostedTweetIsListedButNotCounted)
+{
+    EXPECT_TRUE (recorder.recordPosted (test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian")));
+    EXPECT_FALSE (recorder.recordPosted (test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian")));
+
+    EXPECT_EQ (recorder.getProgramTweets ("FAC", 9).size(), 1u);
+    EXPECT_EQ (counts.getCount ("FAC", 9), 0);
+
+    // A search that finds it later does not count it either.
+    EXPECT_EQ (recorder.recordPage ({test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian")}), 0);
+    EXPECT_EQ (counts.getCount ("FAC", 9), 0);
+}
+} // namespace
