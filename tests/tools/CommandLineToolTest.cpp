@@ -32,7 +32,7 @@ juce::StringArray commandsOfTheUsage()
 
         if ((line.startsWith ("Usage: ") || line.startsWith ("       ")) && ! synopsis.startsWith ("-") &&
             ! synopsis.startsWith ("help"))
-            names.add (synopsis.upToFirstOccurrenceOf (" ", false, false));
+            names.addIfNotAlreadyThere (synopsis.upToFirstOccurrenceOf (" ", false, false)); // twitter has a line per subcommand
     }
 
     return names;
