@@ -1,4 +1,5 @@
 #include "support/TemporaryFolder.h"
+#include "twitter/TestCertificateAuthority.h"
 #include "twitter/HttpTransport.h"
 #include "twitter/TwitterEmulatorTestClient.h"
 #include "twitter/emulator/TwitterEmulator.h"
@@ -150,9 +151,9 @@ private:
 
 /** Opens the authorize page as a browser would, presses "Authorize app" and
     reads the PIN the next page shows. */
-std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl)
+std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl, const std::string& caFile = {})
 {
-    twitter::HttpTransport browser;
+    twitter::HttpTransport browser (caFile);
     twitter::HttpRequest pageRequest;
     pageRequest.url = authorizeUrl;
     const auto page = browser.perform (pageRequest);
@@ -344,6 +345,47 @@ TEST_P (TwitterAccountCommandsProcess, WrongOptionsAreACommandLineError)
         EXPECT_EQ (tool.finish(), 1) << arguments.back();
         EXPECT_EQ (tool.standardError.rfind ("tolmvesk: ", 0), 0u) << tool.standardError;
     }
+}
+
+TEST (TwitterAccountCommandsOverHttps, TrustsOnlyTheGivenAuthorities)
+{
+    test::TemporaryFolder home, certificates;
+    const test::TestCertificateAuthority authority (certificates.get());
+    ASSERT_TRUE (authority.isValid());
+    ASSERT_TRUE (authority.makeServerCertificate ("emulator", "IP:127.0.0.1"));
+
+    twitter::TwitterEmulatorOptions options;
+    options.tlsCertificateFile = authority.getServerCertificate ("emulator").getFullPathName().toStdString();
+    options.tlsKeyFile = authority.getServerKey ("emulator").getFullPathName().toStdString();
+    twitter::TwitterEmulator emulator (options);
+    std::string error;
+    ASSERT_TRUE (emulator.start (error)) << error;
+    ASSERT_EQ (emulator.getApiBaseUrl().rfind ("https://", 0), 0u);
+
+    const std::vector<std::string> service{"twitter", "authorize", "--api", emulator.getApiBaseUrl(),
+                                           "--consumer-key", emulator.getConsumerKey(),
+                                           "--consumer-secret", emulator.getConsumerSecret()};
+
+    // The system does not trust the test authority: the request fails in transport.
+    ToolProcess untrusted (home.get(), service);
+    EXPECT_EQ (untrusted.finish(), 4);
+    EXPECT_EQ (untrusted.standardError.rfind ("error: 3 A network problem occurred.\n(0) ", 0), 0u)
+        << untrusted.standardError;
+    EXPECT_TRUE (untrusted.standardOutput.empty()) << untrusted.standardOutput;
+
+    const auto caFile = authority.getCertificate().getFullPathName().toStdString();
+    auto trustingArguments = service;
+    trustingArguments.insert (trustingArguments.end(), {"--ca-file", caFile});
+    ToolProcess trusting (home.get(), trustingArguments);
+    const auto url = trusting.readFirstLine();
+    trusting.writeLine (readPin (url, emulator.getApiBaseUrl(), caFile));
+    EXPECT_EQ (trusting.finish(), 0) << trusting.standardError;
+    EXPECT_NE (trusting.standardOutput.find ("\nAuthorized as @"), std::string::npos) << trusting.standardOutput;
+
+    // The CA file is kept with the other settings.
+    ToolProcess whoami (home.get(), {"twitter", "whoami", "--json"});
+    EXPECT_EQ (whoami.finish(), 0) << whoami.standardError;
+    emulator.stop();
 }
 
 INSTANTIATE_TEST_SUITE_P (BothDialects, TwitterAccountCommandsProcess, ::testing::Values ("v2", "v1.1"),
