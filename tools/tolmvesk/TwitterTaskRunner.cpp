@@ -11,6 +11,7 @@ namespace
 class FinishMarker final : public twitter::TwitterTaskBase
 {
 public:
+    // Type 0 is no task of the service; the display name is never shown.
     FinishMarker() : TwitterTaskBase (0, "TwitterTaskRunnerMarker", "TwitterTaskAccountVerify") {}
 
     bool run() override
