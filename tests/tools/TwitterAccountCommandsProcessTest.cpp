@@ -257,14 +257,22 @@ TEST_P (TwitterAccountCommandsProcess, AuthorizeWhoamiAndLogoutEndToEnd)
     ToolProcess whoamiJson (home.get(), {"twitter", "whoami", "--json"});
     ASSERT_EQ (whoamiJson.finish(), 0) << whoamiJson.standardError;
     printed += whoamiJson.standardOutput + whoamiJson.standardError;
-    juce::var document;
-    ASSERT_TRUE (juce::JSON::parse (juce::String::fromUTF8 (whoamiJson.standardOutput.c_str()), document).wasOk())
-        << whoamiJson.standardOutput;
-    ASSERT_TRUE (document.getDynamicObject() != nullptr) << whoamiJson.standardOutput;
-    EXPECT_EQ (document.getDynamicObject()->getProperties().size(), 3);
-    EXPECT_EQ (document["screen_name"].toString(), screenName);
-    EXPECT_EQ (document["user_id"].toString(), readPreference ("TwitterUserID"));
-    EXPECT_TRUE (document["name"].isString() && document["name"].toString().isNotEmpty());
+    // Read by a second, strict parser: exactly one object of three strings.
+    const auto jsonFile = home.getChildFile ("whoami.json");
+    ASSERT_TRUE (jsonFile.replaceWithText (juce::String::fromUTF8 (whoamiJson.standardOutput.c_str())));
+    juce::ChildProcess python;
+    ASSERT_TRUE (python.start (juce::StringArray{
+        "/usr/bin/python3", "-c",
+        "import json, sys\n"
+        "def refuse(name): raise ValueError(name)\n"
+        "d = json.load(open(sys.argv[1], encoding='utf-8'), parse_constant=refuse)\n"
+        "assert isinstance(d, dict) and sorted(d) == ['name', 'screen_name', 'user_id'], d\n"
+        "assert all(isinstance(v, str) and v for v in d.values()), d\n"
+        "print(d['screen_name'], d['user_id'], sep='\\t')\n",
+        jsonFile.getFullPathName()}));
+    const auto parsed = python.readAllProcessOutput().trimEnd();
+    EXPECT_EQ (python.getExitCode(), 0u) << parsed;
+    EXPECT_EQ (parsed, screenName + "\t" + readPreference ("TwitterUserID"));
 
     // The secrets never show: neither the consumer secret nor the token secret.
     const auto tokenSecret = [this] {
