@@ -36,7 +36,8 @@ TwitterReplyJudgement::TwitterReplyJudgement (TwitterDialect dialect, const Http
         errorCode = 88;
 
     const auto resetTime = TwitterRateLimit::getResetTimeText (response);
-    const auto advice = resetTime.isNotEmpty() ? "try again after " + resetTime + "." : juce::String ("try again later.");
+    const auto advice =
+        resetTime.isNotEmpty() ? "try again after " + resetTime + "." : juce::String ("try again later.");
     const auto said = errorMessage.trim().trimCharactersAtEnd (".");
     errorMessage = (said.isNotEmpty() ? said : juce::String ("Rate limited")) + "; " + advice;
 }

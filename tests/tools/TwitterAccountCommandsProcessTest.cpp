@@ -1,8 +1,8 @@
 #include "support/TemporaryFolder.h"
-#include "twitter/TestCertificateAuthority.h"
-#include "twitter/HttpTransport.h"
-#include "twitter/TwitterEmulatorTestClient.h"
 #include "twitter/emulator/TwitterEmulator.h"
+#include "twitter/HttpTransport.h"
+#include "twitter/TestCertificateAuthority.h"
+#include "twitter/TwitterEmulatorTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,11 @@ public:
             argv.push_back (argument.data());
         argv.push_back (nullptr);
 
-        // The framework finds the preferences under HOME; XDG_CONFIG_HOME is set alike for the desktop's sake.
-        std::vector<std::string> environment{"HOME=" + home.getFullPathName().toStdString(),
-                                             "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString()};
+        // The framework finds the preferences under HOME; XDG_CONFIG_HOME is set alike for the desktop's
+        // sake.
+        std::vector<std::string> environment{
+            "HOME=" + home.getFullPathName().toStdString(),
+            "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString()};
         for (auto** variable = environ; *variable != nullptr; ++variable)
         {
             const std::string text (*variable);
@@ -115,8 +117,12 @@ public:
             input = -1;
         }
 
-        while (readMore (output, standardOutput)) {}
-        while (readMore (errors, standardError)) {}
+        while (readMore (output, standardOutput))
+        {
+        }
+        while (readMore (errors, standardError))
+        {
+        }
 
         int status = 0;
         const auto waited = waitpid (pid, &status, 0);
@@ -151,7 +157,8 @@ private:
 
 /** Opens the authorize page as a browser would, presses "Authorize app" and
     reads the PIN the next page shows. */
-std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl, const std::string& caFile = {})
+std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl,
+                     const std::string& caFile = {})
 {
     twitter::HttpTransport browser (caFile);
     twitter::HttpRequest pageRequest;
@@ -183,9 +190,10 @@ protected:
     /** The service options, which the first command stores for the later ones. */
     std::vector<std::string> withService (std::vector<std::string> arguments) const
     {
-        for (const auto& option : std::vector<std::string>{
-                 "--api", emulator.getApiBaseUrl(), "--web", emulator.getWebBaseUrl(), "--dialect", GetParam(),
-                 "--consumer-key", emulator.getConsumerKey(), "--consumer-secret", emulator.getConsumerSecret()})
+        for (const auto& option :
+             std::vector<std::string>{"--api", emulator.getApiBaseUrl(), "--web", emulator.getWebBaseUrl(),
+                                      "--dialect", GetParam(), "--consumer-key", emulator.getConsumerKey(),
+                                      "--consumer-secret", emulator.getConsumerSecret()})
             arguments.push_back (option);
 
         return arguments;
@@ -195,7 +203,8 @@ protected:
     {
         juce::File folder;
 
-        for (const auto& file : home.get().findChildFiles (juce::File::findFiles, true, "PreferencesData.xml"))
+        for (const auto& file :
+             home.get().findChildFiles (juce::File::findFiles, true, "PreferencesData.xml"))
             folder = file.getParentDirectory();
 
         const auto root = juce::parseXML (folder.getChildFile ("PreferencesData.xml"));
@@ -239,7 +248,9 @@ TEST_P (TwitterAccountCommandsProcess, AuthorizeWhoamiAndLogoutEndToEnd)
 
     for (const auto& file : findTokenFiles())
     {
-        struct stat status{};
+        struct stat status
+        {
+        };
         ASSERT_EQ (stat (file.getFullPathName().toRawUTF8(), &status), 0);
         EXPECT_EQ (status.st_mode & 0777, 0600u) << file.getFullPathName();
     }
@@ -248,10 +259,12 @@ TEST_P (TwitterAccountCommandsProcess, AuthorizeWhoamiAndLogoutEndToEnd)
     ToolProcess whoami (home.get(), {"twitter", "whoami"});
     ASSERT_EQ (whoami.finish(), 0) << whoami.standardError;
     printed += whoami.standardOutput + whoami.standardError;
-    EXPECT_NE (whoami.standardOutput.find ("Screen name: @" + screenName.toStdString() + "\n"), std::string::npos)
-        << whoami.standardOutput;
-    EXPECT_NE (whoami.standardOutput.find ("User ID: " + readPreference ("TwitterUserID").toStdString() + "\n"),
+    EXPECT_NE (whoami.standardOutput.find ("Screen name: @" + screenName.toStdString() + "\n"),
                std::string::npos)
+        << whoami.standardOutput;
+    EXPECT_NE (
+        whoami.standardOutput.find ("User ID: " + readPreference ("TwitterUserID").toStdString() + "\n"),
+        std::string::npos)
         << whoami.standardOutput;
 
     ToolProcess whoamiJson (home.get(), {"twitter", "whoami", "--json"});
@@ -275,7 +288,8 @@ TEST_P (TwitterAccountCommandsProcess, AuthorizeWhoamiAndLogoutEndToEnd)
     EXPECT_EQ (parsed, screenName + "\t" + readPreference ("TwitterUserID"));
 
     // The secrets never show: neither the consumer secret nor the token secret.
-    const auto tokenSecret = [this] {
+    const auto tokenSecret = [this]
+    {
         for (const auto& file : findTokenFiles())
         {
             if (file.getFileName().contains ("Secret"))
@@ -312,7 +326,8 @@ TEST_P (TwitterAccountCommandsProcess, FailedTaskExitsWithFourAndTwoLines)
 {
     ToolProcess authorize (home.get(), withService ({"twitter", "authorize", "--pin", "0000000"}));
     EXPECT_EQ (authorize.finish(), 4);
-    EXPECT_EQ (authorize.standardOutput.rfind (emulator.getApiBaseUrl() + "/oauth/authorize?oauth_token=", 0), 0u)
+    EXPECT_EQ (authorize.standardOutput.rfind (emulator.getApiBaseUrl() + "/oauth/authorize?oauth_token=", 0),
+               0u)
         << authorize.standardOutput;
 
     const auto lines = juce::StringArray::fromLines (juce::String (authorize.standardError).trimEnd());
@@ -333,9 +348,11 @@ TEST_P (TwitterAccountCommandsProcess, FailedTaskExitsWithFourAndTwoLines)
 
 TEST_P (TwitterAccountCommandsProcess, MissingKeysSayWhereToSetThem)
 {
-    ToolProcess whoami (home.get(), {"twitter", "authorize", "--api", emulator.getApiBaseUrl(), "--dialect", GetParam()});
+    ToolProcess whoami (home.get(),
+                        {"twitter", "authorize", "--api", emulator.getApiBaseUrl(), "--dialect", GetParam()});
     EXPECT_EQ (whoami.finish(), 4);
-    EXPECT_NE (whoami.standardError.find ("error: 9 Failed to authorize Twitter account.\n(0) "), std::string::npos)
+    EXPECT_NE (whoami.standardError.find ("error: 9 Failed to authorize Twitter account.\n(0) "),
+               std::string::npos)
         << whoami.standardError;
     EXPECT_NE (whoami.standardError.find ("--consumer-key"), std::string::npos) << whoami.standardError;
     EXPECT_TRUE (whoami.standardOutput.empty()) << whoami.standardOutput;
@@ -343,11 +360,11 @@ TEST_P (TwitterAccountCommandsProcess, MissingKeysSayWhereToSetThem)
 
 TEST_P (TwitterAccountCommandsProcess, WrongOptionsAreACommandLineError)
 {
-    for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"twitter", "whoami", "--dialect", "v3"},
-             {"twitter", "whoami", "--consumer-key", "key-without-secret"},
-             {"twitter", "logout", "extra"},
-             {"twitter", "whoami", "--api", "ftp://example.org"}})
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"twitter", "whoami", "--dialect", "v3"},
+                                               {"twitter", "whoami", "--consumer-key", "key-without-secret"},
+                                               {"twitter", "logout", "extra"},
+                                               {"twitter", "whoami", "--api", "ftp://example.org"}})
     {
         ToolProcess tool (home.get(), arguments);
         EXPECT_EQ (tool.finish(), 1) << arguments.back();
@@ -370,9 +387,14 @@ TEST (TwitterAccountCommandsOverHttps, TrustsOnlyTheGivenAuthorities)
     ASSERT_TRUE (emulator.start (error)) << error;
     ASSERT_EQ (emulator.getApiBaseUrl().rfind ("https://", 0), 0u);
 
-    const std::vector<std::string> service{"twitter", "authorize", "--api", emulator.getApiBaseUrl(),
-                                           "--consumer-key", emulator.getConsumerKey(),
-                                           "--consumer-secret", emulator.getConsumerSecret()};
+    const std::vector<std::string> service{"twitter",
+                                           "authorize",
+                                           "--api",
+                                           emulator.getApiBaseUrl(),
+                                           "--consumer-key",
+                                           emulator.getConsumerKey(),
+                                           "--consumer-secret",
+                                           emulator.getConsumerSecret()};
 
     // The system does not trust the test authority: the request fails in transport.
     ToolProcess untrusted (home.get(), service);
@@ -388,7 +410,8 @@ TEST (TwitterAccountCommandsOverHttps, TrustsOnlyTheGivenAuthorities)
     const auto url = trusting.readFirstLine();
     trusting.writeLine (readPin (url, emulator.getApiBaseUrl(), caFile));
     EXPECT_EQ (trusting.finish(), 0) << trusting.standardError;
-    EXPECT_NE (trusting.standardOutput.find ("\nAuthorized as @"), std::string::npos) << trusting.standardOutput;
+    EXPECT_NE (trusting.standardOutput.find ("\nAuthorized as @"), std::string::npos)
+        << trusting.standardOutput;
 
     // The CA file is kept with the other settings.
     ToolProcess whoami (home.get(), {"twitter", "whoami", "--json"});
@@ -397,5 +420,6 @@ TEST (TwitterAccountCommandsOverHttps, TrustsOnlyTheGivenAuthorities)
 }
 
 INSTANTIATE_TEST_SUITE_P (BothDialects, TwitterAccountCommandsProcess, ::testing::Values ("v2", "v1.1"),
-                          [] (const auto& paramInfo) { return std::string (paramInfo.param) == "v2" ? "v2" : "v1_1"; });
+                          [] (const auto& paramInfo)
+                          { return std::string (paramInfo.param) == "v2" ? "v2" : "v1_1"; });
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
+#include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/TwitterAccountVerifyTask.h"
 #include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterClient.h"
@@ -11,7 +12,6 @@
 #include "twitter/TwitterGetRequestTokenTask.h"
 #include "twitter/TwitterResultCode.h"
 #include "twitter/TwitterTaskProcessor.h"
-#include "twitter/emulator/TwitterEmulator.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,8 @@ protected:
         accessToken.pin = readPin (requestToken.authorizeUrl);
         ASSERT_TRUE (completion.run (accessToken));
         ASSERT_EQ (accessToken.result, TwitterResultNoError) << accessToken.errorMessage;
-        ASSERT_TRUE (TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
+        ASSERT_TRUE (
+            TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
     }
 
     test::TemporaryFolder folder;
@@ -122,7 +123,8 @@ TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)
     TwitterGetRequestTokenTask requestToken (*connection);
     ASSERT_TRUE (completion.run (requestToken));
     EXPECT_EQ (requestToken.result, TwitterResultNoError) << requestToken.errorMessage;
-    EXPECT_TRUE (requestToken.authorizeUrl.startsWith (emulator.getApiBaseUrl() + "/oauth/authorize?oauth_token="))
+    EXPECT_TRUE (
+        requestToken.authorizeUrl.startsWith (emulator.getApiBaseUrl() + "/oauth/authorize?oauth_token="))
         << requestToken.authorizeUrl;
 
     TwitterGetAccessTokenTask accessToken (*connection);
@@ -133,7 +135,8 @@ TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)
     EXPECT_TRUE (accessToken.tokenKey.isNotEmpty());
     EXPECT_TRUE (accessToken.tokenSecret.isNotEmpty());
     EXPECT_TRUE (accessToken.screenName.isNotEmpty());
-    ASSERT_TRUE (TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
+    ASSERT_TRUE (
+        TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
 
     TwitterAccountVerifyTask verify (*connection);
     ASSERT_TRUE (completion.run (verify));
@@ -227,7 +230,8 @@ TEST_P (TwitterAuthorizationTaskTest, AccountIsVerifiedOncePerToken)
     EXPECT_EQ (authorizer->verifyAccount (*connection), TwitterResultNoError);
 
     // …but the same token stored anew is, as is one after setVerified (false).
-    ASSERT_TRUE (TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
+    ASSERT_TRUE (
+        TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret));
     EXPECT_FALSE (authorizer->isVerified());
     EXPECT_EQ (authorizer->verifyAccount (*connection), TwitterResultErrorFailedToVerifyAccount);
     EXPECT_EQ (authorizer->getErrorCode(), 32);
@@ -289,11 +293,13 @@ TEST_P (TwitterAuthorizationTaskTest, RateLimitMessageNamesTheResetTime)
     ASSERT_TRUE (completion.run (verify));
 
     // The emulator lets requests in again fifteen minutes on.
-    const auto text = verify.errorMessage.fromLastOccurrenceOf ("try again after ", false, false).trimCharactersAtEnd (".");
+    const auto text =
+        verify.errorMessage.fromLastOccurrenceOf ("try again after ", false, false).trimCharactersAtEnd (".");
     const auto expected = juce::Time::getCurrentTime() + juce::RelativeTime::minutes (15);
-    const auto said = juce::Time (text.substring (0, 4).getIntValue(), text.substring (5, 7).getIntValue() - 1,
-                                  text.substring (8, 10).getIntValue(), text.substring (11, 13).getIntValue(),
-                                  text.substring (14, 16).getIntValue(), text.substring (17, 19).getIntValue());
+    const auto said =
+        juce::Time (text.substring (0, 4).getIntValue(), text.substring (5, 7).getIntValue() - 1,
+                    text.substring (8, 10).getIntValue(), text.substring (11, 13).getIntValue(),
+                    text.substring (14, 16).getIntValue(), text.substring (17, 19).getIntValue());
     EXPECT_LT (std::abs ((said - expected).inSeconds()), 120.0) << verify.errorMessage;
 }
 
@@ -314,5 +320,6 @@ TEST_P (TwitterAuthorizationTaskTest, ServiceThatNeverAnswersIsANetworkProblem)
 
 INSTANTIATE_TEST_SUITE_P (BothDialects, TwitterAuthorizationTaskTest,
                           ::testing::Values (TwitterDialect::v2, TwitterDialect::v1_1),
-                          [] (const auto& paramInfo) { return paramInfo.param == TwitterDialect::v2 ? "v2" : "v1_1"; });
+                          [] (const auto& paramInfo)
+                          { return paramInfo.param == TwitterDialect::v2 ? "v2" : "v1_1"; });
 } // namespace

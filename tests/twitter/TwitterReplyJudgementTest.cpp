@@ -20,7 +20,8 @@ TEST (TwitterReplyJudgement, ReadsUtf8RepliesAsTextAndOtherBytesOneByOne)
 {
     // "Mika" in katakana: a name the service sends as UTF-8.
     const std::string katakana = "\xe3\x83\x9f\xe3\x82\xab";
-    const TwitterReplyJudgement utf8 (TwitterDialect::v1_1, makeResponse (200, "{\"name\":\"" + katakana + "\"}"));
+    const TwitterReplyJudgement utf8 (TwitterDialect::v1_1,
+                                      makeResponse (200, "{\"name\":\"" + katakana + "\"}"));
     EXPECT_TRUE (utf8.isSuccess());
     EXPECT_EQ (utf8.getReplyText(), "{\"name\":\"" + juce::String::fromUTF8 (katakana.c_str()) + "\"}");
 
@@ -43,8 +44,8 @@ TEST (TwitterReplyJudgement, ErrorRepliesGiveTheServicesCodeAndMessageInBothDial
 
     const Case cases[] = {
         {TwitterDialect::v1_1, R"({"id_str":"1"})", true, 0, ""},
-        {TwitterDialect::v1_1, R"({"errors":[{"code":32,"message":"Could not authenticate you."}]})", false, 32,
-         "Could not authenticate you."},
+        {TwitterDialect::v1_1, R"({"errors":[{"code":32,"message":"Could not authenticate you."}]})", false,
+         32, "Could not authenticate you."},
         {TwitterDialect::v2, R"({"data":{"id":"1"}})", true, 0, ""},
         {TwitterDialect::v2, R"({"title":"Unauthorized","status":401,"detail":"Unauthorized"})", false, 32,
          "Unauthorized"},
@@ -65,7 +66,8 @@ TEST (TwitterReplyJudgement, ErrorRepliesGiveTheServicesCodeAndMessageInBothDial
 TEST (TwitterReplyJudgement, RateLimitedReplySaysWhenToTryAgain)
 {
     const auto reset = juce::Time (2031, 4, 7, 12, 30, 15);
-    auto limited = makeResponse (429, R"({"title":"Too Many Requests","status":429,"detail":"Too Many Requests"})");
+    auto limited =
+        makeResponse (429, R"({"title":"Too Many Requests","status":429,"detail":"Too Many Requests"})");
     limited.headers["x-rate-limit-reset"] = std::to_string (reset.toMilliseconds() / 1000);
 
     const TwitterReplyJudgement judgement (TwitterDialect::v2, limited);

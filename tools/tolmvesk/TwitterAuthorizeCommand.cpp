@@ -37,8 +37,8 @@ bool storeAccount (TwitterCommandContext& context, const twitter::TwitterAccount
 }
 } // namespace
 
-int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::istream& in, std::ostream& out,
-                                std::ostream& err)
+int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::istream& in,
+                                std::ostream& out, std::ostream& err)
 {
     auto arguments = commandArguments;
     OptionReader options (arguments);
@@ -66,8 +66,10 @@ int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::
     if (! TwitterCommandContext::run (accessToken))
         return TwitterCommandContext::reportFailure (accessToken, err);
 
-    if (! twitter::TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey, accessToken.tokenSecret))
-        return TwitterCommandContext::reportFailure (twitter::TwitterResultFailedToWriteTokenFile, 0, {}, err);
+    if (! twitter::TwitterClient::getInstance()->setAccessToken (accessToken.tokenKey,
+                                                                 accessToken.tokenSecret))
+        return TwitterCommandContext::reportFailure (twitter::TwitterResultFailedToWriteTokenFile, 0, {},
+                                                     err);
 
     twitter::TwitterAccountVerifyTask verify (context.getConnection());
 

@@ -56,8 +56,8 @@ void TwitterCommandContext::takeOptions (OptionReader& options)
     consumerKey = options.takeValue ("--consumer-key");
     consumerSecret = options.takeValue ("--consumer-secret");
 
-    if (consumerKey.has_value() != consumerSecret.has_value()
-        || (consumerKey.has_value() && (consumerKey->isEmpty() || consumerSecret->isEmpty())))
+    if (consumerKey.has_value() != consumerSecret.has_value() ||
+        (consumerKey.has_value() && (consumerKey->isEmpty() || consumerSecret->isEmpty())))
         options.fail ("--consumer-key and --consumer-secret are given together, neither empty");
 }
 
@@ -72,11 +72,11 @@ int TwitterCommandContext::open (std::ostream& err)
         applyOptions (settings);
 
         if (! xTV200_preferences::TwitterServicePreferences::store (preferences, folder, settings,
-                                                                    getSecretWriter())
-            || ! preferences.save())
+                                                                    getSecretWriter()) ||
+            ! preferences.save())
         {
-            err << "error: the Twitter settings could not be stored (" << folder.getFullPathName().toStdString() << ")"
-                << std::endl;
+            err << "error: the Twitter settings could not be stored ("
+                << folder.getFullPathName().toStdString() << ")" << std::endl;
             return ExitStatus::fileError;
         }
     }

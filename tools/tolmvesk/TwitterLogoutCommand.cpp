@@ -34,8 +34,8 @@ int runTwitterLogoutCommand (const juce::StringArray& commandArguments, std::ost
 
     if (! preferences.save())
     {
-        err << "error: the preferences could not be saved (" << preferences.getFile().getFullPathName().toStdString()
-            << ")" << std::endl;
+        err << "error: the preferences could not be saved ("
+            << preferences.getFile().getFullPathName().toStdString() << ")" << std::endl;
         return ExitStatus::fileError;
     }
 

@@ -12,7 +12,10 @@ class FinishMarker final : public twitter::TwitterTaskBase
 {
 public:
     // Type 0 is no task of the service; the display name is never shown.
-    FinishMarker() : TwitterTaskBase (0, "TwitterTaskRunnerMarker", "TwitterTaskAccountVerify") {}
+    FinishMarker()
+        : TwitterTaskBase (0, "TwitterTaskRunnerMarker", "TwitterTaskAccountVerify")
+    {
+    }
 
     bool run() override
     {
