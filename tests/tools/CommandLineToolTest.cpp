@@ -32,7 +32,8 @@ juce::StringArray commandsOfTheUsage()
 
         if ((line.startsWith ("Usage: ") || line.startsWith ("       ")) && ! synopsis.startsWith ("-") &&
             ! synopsis.startsWith ("help"))
-            names.add (synopsis.upToFirstOccurrenceOf (" ", false, false));
+            // twitter has a synopsis line per subcommand
+            names.addIfNotAlreadyThere (synopsis.upToFirstOccurrenceOf (" ", false, false));
     }
 
     return names;

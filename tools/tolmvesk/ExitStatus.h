@@ -9,5 +9,6 @@ constexpr int success = 0;
 constexpr int wrongCommandLine = 1;
 constexpr int fileError = 2;
 constexpr int communicationError = 3;
+constexpr int twitterTaskFailed = 4;
 } // namespace ExitStatus
 } // namespace tolmvesk

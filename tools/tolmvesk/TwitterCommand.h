@@ -7,6 +7,7 @@
 namespace tolmvesk
 {
 /** tolmvesk twitter SUBCOMMAND …: the commands that talk to a Twitter
-    service. So far "emulate", which runs the emulated service. */
+    service: "authorize", "whoami" and "logout" for the account, "emulate",
+    which runs the emulated service. */
 int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err);
 } // namespace tolmvesk

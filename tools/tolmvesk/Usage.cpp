@@ -35,7 +35,9 @@ const char* const exitStatusNote =
     "Exit status: 0 on success, 1 for a wrong command line (one line on standard\n"
     "error), 2 when a file could not be read or written (one line \"error: CODE TEXT\n"
     "(FILE)\" on standard error), 3 when a MIDI communication failed (\"error: CODE\n"
-    "TEXT\" and the detail on the next line; code 2 when it could not start).\n";
+    "TEXT\" and the detail on the next line; code 2 when it could not start), 4 when\n"
+    "a Twitter request failed (\"error: CODE TEXT\" on standard error and, when the\n"
+    "service or the transfer said why, \"(ERRORCODE) MESSAGE\" on the next line).\n";
 
 struct CommandHelp
 {
@@ -96,22 +98,40 @@ const CommandHelp commands[] = {
      "stopped with Ctrl+C.\n",
      false, false, true},
     {"twitter",
-     "tolmvesk twitter emulate [--port N] [--tls-cert FILE --tls-key FILE] [--consumer-key KEY "
+     "tolmvesk twitter authorize [--pin PIN] [SERVICE]\n"
+     "       tolmvesk twitter whoami [--json] [SERVICE]\n"
+     "       tolmvesk twitter logout [SERVICE]\n"
+     "       tolmvesk twitter emulate [--port N] [--tls-cert FILE --tls-key FILE] [--consumer-key KEY "
      "--consumer-secret SECRET] [--fail-slow] [--fail-status CODE] [--fail-rate-limit] "
      "[--fail-malformed-json] [--fail-drop-connection]",
-     "Runs an emulated Twitter service on 127.0.0.1 until it is stopped with Ctrl+C:\n"
-     "the PIN authorization (request token, authorize page, access token), the\n"
-     "account check, tweet search, posting, retweeting and deleting, in the v2 and\n"
-     "v1.1 dialects, with over 700 tweets about the factory programs to find. It prints the consumer key and\n"
-     "secret it accepts and the API and web base URLs on standard output. --port N\n"
-     "chooses the port (otherwise the system picks one); --tls-cert and --tls-key\n"
-     "(PEM files) serve HTTPS; --consumer-key and --consumer-secret give the keys\n"
-     "(otherwise new random ones). The faults, on every API request: --fail-slow\n"
-     "holds each reply back 6 s; --fail-status CODE answers with that HTTP status\n"
-     "(400-599); --fail-rate-limit answers 429; --fail-malformed-json cuts each\n"
-     "JSON reply in half; --fail-drop-connection closes the connection before the\n"
-     "body. Exit status 3 when it cannot start (the port is\n"
-     "taken, the certificate unusable).\n",
+     "authorize connects the librarian's Twitter account by PIN: it prints the\n"
+     "authorize URL alone on one line, reads the PIN shown on that page from standard\n"
+     "input (or takes it from --pin), stores the access token, checks the account and\n"
+     "prints \"Authorized as @SCREEN_NAME\". whoami checks the stored account with the\n"
+     "service and prints its name, screen name and user id (--json: one JSON object\n"
+     "with \"name\", \"screen_name\" and \"user_id\"). logout removes the access token\n"
+     "and its files and makes the librarian forget the account. The token and the\n"
+     "settings are kept in the librarian's preferences folder, so both share one\n"
+     "account.\n\n"
+     "SERVICE: --api URL (API base, default https://api.x.com), --web URL (web site\n"
+     "base), --dialect v2|v1.1 (default v2), --ca-file PATH (certificate authorities to\n"
+     "trust, PEM), --consumer-key KEY --consumer-secret SECRET (the keys of the app\n"
+     "registered with the service). Options given are stored in the preferences and\n"
+     "used from then on, by the librarian too; the consumer secret is kept in a file\n"
+     "only its owner can read.\n\n"
+     "emulate runs an emulated Twitter service on 127.0.0.1 until it is stopped with\n"
+     "Ctrl+C: the PIN authorization (request token, authorize page, access token),\n"
+     "the account check, tweet search, posting, retweeting and deleting, in the v2\n"
+     "and v1.1 dialects, with over 700 tweets about the factory programs to find. It\n"
+     "prints the consumer key and secret it accepts and the API and web base URLs on\n"
+     "standard output. --port N chooses the port (otherwise the system picks one);\n"
+     "--tls-cert and --tls-key (PEM files) serve HTTPS; --consumer-key and\n"
+     "--consumer-secret give the keys (otherwise new random ones). The faults, on\n"
+     "every API request: --fail-slow holds each reply back 6 s; --fail-status CODE\n"
+     "answers with that HTTP status (400-599); --fail-rate-limit answers 429;\n"
+     "--fail-malformed-json cuts each JSON reply in half; --fail-drop-connection\n"
+     "closes the connection before the body. Exit status 3 when it cannot start (the\n"
+     "port is taken, the certificate unusable).\n",
      false, false, false},
 };
 } // namespace

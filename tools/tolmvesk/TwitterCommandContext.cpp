@@ -1,0 +1,133 @@
+#include "tolmvesk/TwitterCommandContext.h"
+
+#include "app/OwnerOnlyFileWriter.h"
+#include "app/PreferencesData.h"
+#include "app/TwitterServicePreferences.h"
+#include "tolmvesk/ExitStatus.h"
+#include "tolmvesk/OptionReader.h"
+#include "tolmvesk/TwitterTaskRunner.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterResultText.h"
+#include "twitter/TwitterTaskBase.h"
+#include "twitter/TwitterTaskProcessor.h"
+
+namespace tolmvesk
+{
+namespace
+{
+using xTV200_preferences::PreferencesData;
+
+/** Writes the secret files; it outlives the client, which keeps a reference. */
+application::OwnerOnlyFileWriter& getSecretWriter()
+{
+    static application::OwnerOnlyFileWriter writer;
+    return writer;
+}
+
+void takeUrl (OptionReader& options, const char* name, std::optional<juce::String>& value)
+{
+    value = options.takeValue (name);
+
+    if (value.has_value() && ! (value->startsWith ("http://") || value->startsWith ("https://")))
+        options.fail (juce::String (name) + " needs an http:// or https:// URL");
+}
+} // namespace
+
+TwitterCommandContext::TwitterCommandContext() = default;
+TwitterCommandContext::~TwitterCommandContext() = default;
+
+void TwitterCommandContext::takeOptions (OptionReader& options)
+{
+    takeUrl (options, "--api", apiBaseUrl);
+    takeUrl (options, "--web", webBaseUrl);
+    caFile = options.takeValue ("--ca-file");
+
+    if (const auto name = options.takeValue ("--dialect"))
+    {
+        twitter::TwitterDialect chosen;
+
+        if (twitter::TwitterServiceSettings::parseDialectName (*name, chosen))
+            dialect = chosen;
+        else
+            options.fail ("--dialect is v2 or v1.1");
+    }
+
+    consumerKey = options.takeValue ("--consumer-key");
+    consumerSecret = options.takeValue ("--consumer-secret");
+
+    if (consumerKey.has_value() != consumerSecret.has_value() ||
+        (consumerKey.has_value() && (consumerKey->isEmpty() || consumerSecret->isEmpty())))
+        options.fail ("--consumer-key and --consumer-secret are given together, neither empty");
+}
+
+int TwitterCommandContext::open (std::ostream& err)
+{
+    auto& preferences = getPreferences();
+    const auto folder = PreferencesData::getPreferencesFolder();
+    auto settings = xTV200_preferences::TwitterServicePreferences::read (preferences, folder);
+
+    if (hasServiceOptions())
+    {
+        applyOptions (settings);
+
+        if (! xTV200_preferences::TwitterServicePreferences::store (preferences, folder, settings,
+                                                                    getSecretWriter()) ||
+            ! preferences.save())
+        {
+            err << "error: the Twitter settings could not be stored ("
+                << folder.getFullPathName().toStdString() << ")" << std::endl;
+            return ExitStatus::fileError;
+        }
+    }
+
+    twitter::TwitterClient::getInstance()->initialize (folder, getSecretWriter());
+    connection = std::make_unique<twitter::TwitterConnection> (settings);
+    return ExitStatus::success;
+}
+
+PreferencesData& TwitterCommandContext::getPreferences()
+{
+    return *PreferencesData::getInstance();
+}
+
+bool TwitterCommandContext::run (twitter::TwitterTaskBase& task)
+{
+    const auto result = TwitterTaskRunner::run (task);
+    // The tool reports failures itself; the processor need not hear of this one.
+    twitter::TwitterTaskProcessor::getInstance()->removeTask (task);
+    return result == 0;
+}
+
+int TwitterCommandContext::reportFailure (int resultCode, int errorCode, const juce::String& message,
+                                          std::ostream& err)
+{
+    err << "error: " << resultCode << ' ' << twitter::getResultText (resultCode).toStdString() << '\n';
+
+    if (message.isNotEmpty())
+        err << '(' << errorCode << ") " << message.toStdString() << '\n';
+
+    err.flush();
+    return ExitStatus::twitterTaskFailed;
+}
+
+int TwitterCommandContext::reportFailure (const twitter::TwitterTaskBase& task, std::ostream& err)
+{
+    return reportFailure (task.result, task.errorCode, task.errorMessage, err);
+}
+
+bool TwitterCommandContext::hasServiceOptions() const
+{
+    return apiBaseUrl || webBaseUrl || caFile || consumerKey || dialect;
+}
+
+void TwitterCommandContext::applyOptions (twitter::TwitterServiceSettings& settings) const
+{
+    settings.apiBaseUrl = apiBaseUrl.value_or (settings.apiBaseUrl);
+    settings.webBaseUrl = webBaseUrl.value_or (settings.webBaseUrl);
+    settings.caFile = caFile.value_or (settings.caFile);
+    settings.dialect = dialect.value_or (settings.dialect);
+    settings.consumerKey = consumerKey.value_or (settings.consumerKey);
+    settings.consumerSecret = consumerSecret.value_or (settings.consumerSecret);
+}
+} // namespace tolmvesk
