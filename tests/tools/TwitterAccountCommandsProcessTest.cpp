@@ -1,3 +1,5 @@
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/HttpTransport.h"
@@ -199,7 +201,7 @@ protected:
         return arguments;
     }
 
-    juce::String readPreference (const juce::String& key) const
+    juce::File findPreferencesFolder() const
     {
         juce::File folder;
 
@@ -207,7 +209,12 @@ protected:
              home.get().findChildFiles (juce::File::findFiles, true, "PreferencesData.xml"))
             folder = file.getParentDirectory();
 
-        const auto root = juce::parseXML (folder.getChildFile ("PreferencesData.xml"));
+        return folder;
+    }
+
+    juce::String readPreference (const juce::String& key) const
+    {
+        const auto root = juce::parseXML (findPreferencesFolder().getChildFile ("PreferencesData.xml"));
         const auto* element = root != nullptr ? root->getChildByName (key) : nullptr;
         return element != nullptr ? element->getStringAttribute ("Value") : juce::String ("<missing>");
     }
@@ -303,8 +310,27 @@ TEST_P (TwitterAccountCommandsProcess, AuthorizeWhoamiAndLogoutEndToEnd)
     }();
     ASSERT_TRUE (tokenSecret.isNotEmpty());
 
+    // A logged tweet and a new-tweet count, as a search would leave them.
+    const auto preferencesFolder = findPreferencesFolder();
+    const auto logFile = xTV200_twitter::TweetStocker::getLogFile (preferencesFolder);
+    const auto countsFile = xTV200_twitter::NewPresetTweetHolder::getListFile (preferencesFolder);
+    {
+        xTV200_twitter::TweetStocker log (logFile);
+        twitter::Tweet tweet;
+        tweet.setId ("1000");
+        tweet.setText ("#TolmVeskLibrarian [FAC:001]");
+        ASSERT_TRUE (log.add (tweet));
+        ASSERT_TRUE (log.save());
+        xTV200_twitter::NewPresetTweetHolder counts (countsFile);
+        counts.increment ("FAC", 0);
+        ASSERT_TRUE (counts.save (countsFile));
+    }
+
     ToolProcess logout (home.get(), {"twitter", "logout"});
     ASSERT_EQ (logout.finish(), 0) << logout.standardError;
+    EXPECT_EQ (xTV200_twitter::TweetStocker (logFile).getCount(), 0)
+        << "the account's tweet log goes with it";
+    EXPECT_EQ (xTV200_twitter::NewPresetTweetHolder (countsFile).getCount ("FAC", 0), 0);
     printed += logout.standardOutput + logout.standardError;
     EXPECT_TRUE (findTokenFiles().isEmpty());
     EXPECT_EQ (readPreference ("TwitterUserName"), "");
