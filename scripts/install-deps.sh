@@ -36,6 +36,8 @@ packages=(
     shared-mime-info
     xdg-utils
     libfile-mimeinfo-perl
+    man-db
+    groff-base
     zip
     unzip
     python3
