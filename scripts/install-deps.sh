@@ -38,6 +38,8 @@ packages=(
     libfile-mimeinfo-perl
     man-db
     groff-base
+    dpkg-dev
+    lintian
     zip
     unzip
     python3

@@ -156,6 +156,50 @@ manual-pages)
     exit $status
     ;;
 
+package)
+    need cpack
+    need dpkg-deb
+    need dpkg-shlibdeps
+    need lintian
+    # The package of this build folder, made into a temporary folder, so that
+    # it follows the packaging rules of these sources whatever the build type.
+    cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
+        || { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+    debs=("$work"/package/*.deb)
+    [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made ${#debs[@]} packages, not one"
+    deb=${debs[0]}
+    dpkg-deb --info "$deb"
+    field() { dpkg-deb --field "$deb" "$1"; }
+    [[ $(field Package) == tolmvesk-librarian ]] || fail "the package is named '$(field Package)'"
+    [[ $(field Version) == "$version"-* ]] || fail "the package's version is '$(field Version)', not $version"
+    [[ $(field Section) == sound ]] || fail "the package's section is '$(field Section)'"
+    # Depends is computed from the programs' shared libraries.
+    [[ $(field Depends) == *libc6* && $(field Depends) == *libasound2* ]] \
+        || fail "the package's Depends is '$(field Depends)', not its shared libraries"
+    expected=(
+        bin/tolmvesk
+        bin/tolmvesk-librarian
+        share/applications/$app_id.desktop
+        share/icons/hicolor/scalable/apps/$app_id.svg
+        share/metainfo/$app_id.metainfo.xml
+        share/mime/packages/$app_id.xml
+        share/man/man1/tolmvesk.1.gz
+        share/man/man1/tolmvesk-librarian.1.gz
+        share/bash-completion/completions/tolmvesk
+        share/doc/tolmvesk-librarian/copyright
+        share/doc/tolmvesk-librarian/changelog.Debian.gz
+    )
+    for size in 16 24 32 48 64 128 256 512; do
+        expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    done
+    diff -u <(printf './usr/%s\n' "${expected[@]}" | sort) \
+        <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort) \
+        || fail "the package's files differ from the expected list (- expected, + in the package)"
+    # Lintian's warnings are shown; an error fails.
+    lintian --no-tag-display-limit "$deb" 2>&1 | tee "$work/lintian.log"
+    ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+    ;;
+
 *)
     fail "unknown check '$check'"
     ;;
