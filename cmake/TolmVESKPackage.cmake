@@ -34,7 +34,10 @@ install(FILES ${TOLMVESK_DEBIAN_DIR}/copyright ${TOLMVESK_DEBIAN_DIR}/changelog.
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TOLMVESK_PACKAGE_NAME}
     COMPONENT debian EXCLUDE_FROM_ALL)
 
-# Everything the package holds, built without the tests and benchmarks.
+# Everything the package holds, built without the tests and benchmarks;
+# CPack and the install target then only copy what is built instead of
+# first building everything.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 add_custom_target(tolmvesk_package_contents)
 add_dependencies(tolmvesk_package_contents tolmvesk tolmvesk_librarian tolmvesk_desktop_icons
     tolmvesk_man_pages tolmvesk_debian_docs)
