@@ -6,7 +6,7 @@ ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_BUILD_TYPE ?= Debug
 
-.PHONY: all deps configure build run install test test-asan fuzz bench format clean
+.PHONY: all deps configure build run install package test test-asan fuzz bench format clean
 
 all: build
 
@@ -34,6 +34,15 @@ PREFIX ?= /usr/local
 
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package (tolmvesk-librarian_VERSION_ARCH.deb in RELEASE_BUILD_DIR),
+# made by CPack from an optimised build of the programs and their files only.
+RELEASE_BUILD_DIR ?= build-release
+
+package: deps
+	cmake -S . -B $(RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target tolmvesk_package_contents
+	cd $(RELEASE_BUILD_DIR) && cpack
 
 # The user interface's tests need a display: a virtual one when there is none,
 # kept from resetting itself between two test processes (a connection made

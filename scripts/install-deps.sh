@@ -38,6 +38,10 @@ packages=(
     shared-mime-info
     xdg-utils
     libfile-mimeinfo-perl
+    man-db
+    groff-base
+    dpkg-dev
+    lintian
     zip
     unzip
     python3

@@ -48,6 +48,9 @@ install-file-list)
         share/icons/hicolor/scalable/apps/$app_id.svg
         share/metainfo/$app_id.metainfo.xml
         share/mime/packages/$app_id.xml
+        share/man/man1/tolmvesk.1.gz
+        share/man/man1/tolmvesk-librarian.1.gz
+        share/bash-completion/completions/tolmvesk
     )
     for size in 16 24 32 48 64 128 256 512; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -112,6 +115,89 @@ installed-programs)
     [[ "$got" == "TolmVESK Sound Librarian $version" ]] || fail "the installed librarian says '$got'"
     got=$("$work/prefix/bin/tolmvesk" --version)
     [[ "$got" == *"$version"* ]] || fail "the installed tool says '$got'"
+    ;;
+
+manual-pages)
+    need man
+    need groff
+    install_into_prefix
+    pages="$work/prefix/share/man/man1"
+    for page in tolmvesk tolmvesk-librarian; do
+        # gzip -n stores no name or time: byte 3 holds the flags, 4-7 the time.
+        [[ $(od -An -tx1 -j3 -N5 "$pages/$page.1.gz" | tr -d ' \n') == 0000000000 ]] \
+            || fail "$page.1.gz stores a file name or time (not gzip -n)"
+        warnings=$(MANWIDTH=80 man --warnings -l "$pages/$page.1.gz" 2>&1 >/dev/null)
+        [[ -z "$warnings" ]] || fail "$page.1 renders with warnings: $warnings"
+        MANWIDTH=80 man -l "$pages/$page.1.gz" 2>/dev/null >"$work/$page.txt"
+    done
+    # Every command and option the tool's help names has its place in the
+    # page, so that the page cannot fall behind the tool.
+    tool="$work/prefix/bin/tolmvesk"
+    commands=$("$tool" --help | sed -n 's/^\(Usage:\)\{0,1\} *tolmvesk \([a-z][a-z]*\).*/\2/p' | sort -u)
+    [[ -n "$commands" ]] || fail "tolmvesk --help lists no command"
+    status=0
+    for command in $commands; do
+        grep -q "^\.SS \"$command[ \"]" "$source/man/tolmvesk.1" \
+            || { echo "FAILED: the command '$command' has no section in tolmvesk.1" >&2; status=1; }
+    done
+    options=$( { "$tool" --help; for command in $commands; do "$tool" help "$command" 2>/dev/null || true; done; } \
+        | grep -o -- '--[a-z][a-z-]*' | sort -u)
+    for option in $options; do
+        grep -q -- "^ *${option}\b" "$work/tolmvesk.txt" || grep -q -- "[ (\[]${option}\b" "$work/tolmvesk.txt" \
+            || { echo "FAILED: the option '$option' is not in tolmvesk.1" >&2; status=1; }
+    done
+    # And every option of the librarian's help is in its page.
+    options=$(env -u DISPLAY "$work/prefix/bin/tolmvesk-librarian" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+    [[ -n "$options" ]] || fail "tolmvesk-librarian --help lists no option"
+    for option in $options; do
+        grep -q -- "${option}\b" "$work/tolmvesk-librarian.txt" \
+            || { echo "FAILED: the option '$option' is not in tolmvesk-librarian.1" >&2; status=1; }
+    done
+    exit $status
+    ;;
+
+package)
+    need cpack
+    need dpkg-deb
+    need dpkg-shlibdeps
+    need lintian
+    # The package of this build folder, made into a temporary folder, so that
+    # it follows the packaging rules of these sources whatever the build type.
+    cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
+        || { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+    debs=("$work"/package/*.deb)
+    [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made ${#debs[@]} packages, not one"
+    deb=${debs[0]}
+    dpkg-deb --info "$deb"
+    field() { dpkg-deb --field "$deb" "$1"; }
+    [[ $(field Package) == tolmvesk-librarian ]] || fail "the package is named '$(field Package)'"
+    [[ $(field Version) == "$version"-* ]] || fail "the package's version is '$(field Version)', not $version"
+    [[ $(field Section) == sound ]] || fail "the package's section is '$(field Section)'"
+    # Depends is computed from the programs' shared libraries.
+    [[ $(field Depends) == *libc6* && $(field Depends) == *libasound2* ]] \
+        || fail "the package's Depends is '$(field Depends)', not its shared libraries"
+    expected=(
+        bin/tolmvesk
+        bin/tolmvesk-librarian
+        share/applications/$app_id.desktop
+        share/icons/hicolor/scalable/apps/$app_id.svg
+        share/metainfo/$app_id.metainfo.xml
+        share/mime/packages/$app_id.xml
+        share/man/man1/tolmvesk.1.gz
+        share/man/man1/tolmvesk-librarian.1.gz
+        share/bash-completion/completions/tolmvesk
+        share/doc/tolmvesk-librarian/copyright
+        share/doc/tolmvesk-librarian/changelog.Debian.gz
+    )
+    for size in 16 24 32 48 64 128 256 512; do
+        expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    done
+    diff -u <(printf './usr/%s\n' "${expected[@]}" | sort) \
+        <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort) \
+        || fail "the package's files differ from the expected list (- expected, + in the package)"
+    # Lintian's warnings are shown; an error fails.
+    lintian --no-tag-display-limit "$deb" 2>&1 | tee "$work/lintian.log"
+    ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
     ;;
 
 *)
