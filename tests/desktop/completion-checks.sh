@@ -51,7 +51,11 @@ complete_line "--programs" receive --pro
 complete_line "--fail-broken-dump --fail-clock-in-sysex --fail-nak-write --fail-other-maker --fail-silent-after --fail-split-sysex --fail-wrong-number" send Songs.tvlib 1 --fail
 complete_line "--in --in-stream" emulate --in
 complete_line "--tls-cert --tls-key" twitter emulate --tls
-complete_line "emulate" twitter ""
+complete_line "authorize emulate logout whoami" twitter ""
+complete_line "--json" twitter whoami --j
+complete_line "--pin" twitter authorize --pi
+complete_line "--fail-drop-connection --fail-malformed-json --fail-rate-limit --fail-slow --fail-status" twitter emulate --fail
+complete_line "v1.1 v2" twitter logout --dialect ""
 complete_line "params ports" help p
 # The files each argument takes, by extension whatever its letter case.
 complete_line "Bundle.tvpreset Folder Installed.itvpreset Old.XTV200_all SHOUT.TVLIB Single.tvprog Songs.tvlib" info ""
