@@ -106,4 +106,26 @@ bool TwitterJson::holdsOnlyObjects (const juce::Array<juce::var>& array)
 
     return true;
 }
+
+void TwitterJson::readErrors (const juce::var& errors, int& code, juce::String& message,
+                              const std::function<void (const juce::var& element)>& readElement)
+{
+    if (errors.isString())
+    {
+        message = errors.toString();
+        code = -2;
+        return;
+    }
+
+    if (const auto* elements = errors.getArray())
+    {
+        for (const auto& element : *elements)
+        {
+            if (! isObject (element))
+                break;
+
+            readElement (element);
+        }
+    }
+}
 } // namespace twitter

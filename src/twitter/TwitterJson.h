@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace twitter
 {
 /** Reads the JSON of the service's replies with the framework's parser,
@@ -35,6 +37,13 @@ public:
 
     /** True when every element of the array is an object. */
     static bool holdsOnlyObjects (const juce::Array<juce::var>& array);
+
+    /** Walks a reply's "errors" value as both dialects read it: a text gives
+        code -2 and that text; an array hands its elements to readElement in
+        order, stopping at the first one that is not an object; anything else
+        leaves code and message as they are. */
+    static void readErrors (const juce::var& errors, int& code, juce::String& message,
+                            const std::function<void (const juce::var& element)>& readElement);
 
 private:
     TwitterJson() = delete;

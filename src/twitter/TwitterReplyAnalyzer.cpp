@@ -24,25 +24,14 @@ TwitterReplyAnalyzer::TwitterReplyAnalyzer (const juce::String& replyText)
 
 void TwitterReplyAnalyzer::readErrors (const juce::var& errors)
 {
-    if (errors.isString())
-    {
-        errorMessage = errors.toString();
-        errorCode = -2;
-        return;
-    }
+    TwitterJson::readErrors (errors, errorCode, errorMessage,
+                             [this] (const juce::var& element)
+                             {
+                                 if (const auto code = TwitterJson::getText (element, "code");
+                                     code.isNotEmpty())
+                                     errorCode = parseAtoiRule (code);
 
-    if (const auto* elements = errors.getArray())
-    {
-        for (const auto& element : *elements)
-        {
-            if (! TwitterJson::isObject (element))
-                break;
-
-            if (const auto code = TwitterJson::getText (element, "code"); code.isNotEmpty())
-                errorCode = parseAtoiRule (code);
-
-            errorMessage = TwitterJson::getText (element, "message");
-        }
-    }
+                                 errorMessage = TwitterJson::getText (element, "message");
+                             });
 }
 } // namespace twitter

@@ -41,24 +41,12 @@ TwitterV2ReplyAnalyzer::TwitterV2ReplyAnalyzer (const juce::String& replyText)
 
 void TwitterV2ReplyAnalyzer::readErrors (const juce::var& errors)
 {
-    if (errors.isString())
-    {
-        errorMessage = errors.toString();
-        errorCode = -2;
-        return;
-    }
-
-    if (const auto* elements = errors.getArray())
-    {
-        for (const auto& element : *elements)
-        {
-            if (! TwitterJson::isObject (element))
-                break;
-
-            errorCode = getErrorCodeOf (element);
-            errorMessage = getErrorMessageOf (element);
-        }
-    }
+    TwitterJson::readErrors (errors, errorCode, errorMessage,
+                             [this] (const juce::var& element)
+                             {
+                                 errorCode = getErrorCodeOf (element);
+                                 errorMessage = getErrorMessageOf (element);
+                             });
 }
 
 bool TwitterV2ReplyAnalyzer::isProblemDocument (const juce::var& reply)
