@@ -7,6 +7,7 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
+#include "app/TwitterBackgroundWork.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
@@ -17,7 +18,8 @@
 
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
-    , startupProcess ({[] { receiveLibrary(); }, {}, [] { reopenPresetWindow(); }})
+    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterBackgroundWork::startIfAuthorized(); },
+                      [] { reopenPresetWindow(); }})
 {
 }
 
@@ -73,6 +75,7 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     xTV200_midi::MidiCommunicationManager::getInstance()->setRunner (&communicationDialog);
     auto& commands = xTV200_menu::ApplicationMenuManager::getInstance()->getCommands();
     commands.setProgramClipboard (&programClipboard);
+    commands.setTwitterAccountState (&twitterAccount);
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
@@ -150,7 +153,10 @@ void TolmVESKLibrarianApplication::shutdown()
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 
     if (auto* menus = xTV200_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+    {
         menus->getCommands().setProgramClipboard (nullptr);
+        menus->getCommands().setTwitterAccountState (nullptr);
+    }
 
     if (auto* communication = xTV200_midi::MidiCommunicationManager::getInstanceWithoutCreating())
         communication->setRunner (nullptr);

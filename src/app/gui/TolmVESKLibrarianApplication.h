@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ApplicationStartupProcess.h"
+#include "app/LibrarianTwitterAccount.h"
 #include "app/LocalSocketInstanceHandOver.h"
 #include "midi/emulator/BuiltInSynthesizer.h"
 #include "midi/gui/MidiCommunicationDialogRunner.h"
@@ -46,5 +47,6 @@ private:
     xTV200_ui::DefaultLookAndFeel lookAndFeel;
     midi::MidiCommunicationDialogRunner communicationDialog;
     xTV200_ui::SystemProgramClipboard programClipboard;
+    xTV200_application::LibrarianTwitterAccount twitterAccount;
     std::unique_ptr<xTV200_midi::BuiltInSynthesizer> builtInSynthesizer;
 };
