@@ -8,6 +8,7 @@
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
 #include "app/TwitterBackgroundWork.h"
+#include "app/VirtualTwitterSession.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
@@ -15,6 +16,8 @@
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
+
+#include <iostream>
 
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
@@ -51,6 +54,11 @@ void TolmVESKLibrarianApplication::initialise (const juce::String& commandLine)
     }
 
     started = true;
+
+    // Before the first singleton: the run's data folder must be chosen before anything reads it.
+    if (getCommandLineParameterArray().contains (application::VirtualTwitterSession::optionName))
+        startVirtualTwitter();
+
     prepareLibrary();
 
     if (xTV200_ui::MainWindowManager::getInstance()->getWindow() == nullptr)
@@ -117,6 +125,18 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
     }
 }
 
+void TolmVESKLibrarianApplication::startVirtualTwitter()
+{
+    virtualTwitter = std::make_unique<application::VirtualTwitterRun>();
+
+    // Without the service the run goes on against the user's own settings, as without the option.
+    if (std::string error; ! virtualTwitter->start (error))
+    {
+        std::cerr << "The emulated Twitter service did not start: " << error << std::endl;
+        virtualTwitter.reset();
+    }
+}
+
 void TolmVESKLibrarianApplication::openFileFromCommandLine (const juce::String& commandLine)
 {
     xTV200_application::CommandLineFileOpener (startupProcess)
@@ -162,6 +182,7 @@ void TolmVESKLibrarianApplication::shutdown()
         communication->setRunner (nullptr);
 
     builtInSynthesizer.reset();
+    virtualTwitter.reset();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
