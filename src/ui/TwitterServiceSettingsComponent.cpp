@@ -71,12 +71,13 @@ void TwitterServiceSettingsComponent::resized()
     for (int row = 0; row < 6; ++row)
     {
         const int y = 24 + row * rowStep;
-        labels[row]->setBounds (24, y, 144, rowHeight);
-        fields[row]->setBounds (176, y, 312, rowHeight);
+        // Wide enough for the longest Japanese caption at full size.
+        labels[row]->setBounds (24, y, 184, rowHeight);
+        fields[row]->setBounds (216, y, 272, rowHeight);
     }
 
     dialectBox.setSize (96, rowHeight);
-    caField.setSize (272, rowHeight);
+    caField.setSize (232, rowHeight);
     caChooseButton.setBounds (456, caField.getY(), 32, rowHeight);
 }
 
