@@ -11,7 +11,7 @@
 #include "twitter/TwitterGetAccessTokenTask.h"
 #include "twitter/TwitterGetRequestTokenTask.h"
 #include "twitter/TwitterResultCode.h"
-#include "twitter/TwitterTaskProcessor.h"
+#include "twitter/TwitterTaskCompletion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +19,6 @@ namespace
 {
 using namespace twitter;
 
-/** Adds a task to the processor and runs the message loop until its change
-    message arrives, as the librarian's windows hear of it. */
-class TaskCompletion final : public juce::ChangeListener
-{
-public:
-    bool run (TwitterTaskBase& task)
-    {
-        finished = false;
-        task.addChangeListener (this);
-        TwitterTaskProcessor::getInstance()->addTask (task);
-        const auto arrived = test::runMessageLoopUntil ([this] { return finished; }, 30000);
-        task.removeChangeListener (this);
-        return arrived;
-    }
-
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { finished = true; }
-
-private:
-    bool finished = false;
-};
 
 class TwitterAuthorizationTaskTest : public test::FreshSingletons,
                                      public ::testing::WithParamInterface<TwitterDialect>
@@ -94,7 +74,7 @@ protected:
     application::OwnerOnlyFileWriter writer;
     TwitterEmulator emulator{TwitterEmulatorOptions()};
     std::unique_ptr<TwitterConnection> connection;
-    TaskCompletion completion;
+    test::TwitterTaskCompletion completion;
 };
 
 TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)
