@@ -90,14 +90,17 @@ int TweetTextDisplayComponent::getLinkAt (int characterIndex) const
 int TweetTextDisplayComponent::getLinkUnder (const juce::MouseEvent& event) const
 {
     const auto position = event.getPosition();
-    const auto index = getTextIndexAt (position.x, position.y);
+    const auto caret = getTextIndexAt (position.x, position.y);
 
-    // The index past the end of a line is that of the next character: only
-    // a character whose own box holds the point counts.
-    if (index < 0 || ! getTextBounds ({index, index + 1}).containsPoint (position))
-        return -1;
+    // The editor gives the caret position nearest to the point, which lies
+    // after the character when the point is on its right half. Only a
+    // character whose own box holds the point counts: past the end of a
+    // line there is none.
+    for (const auto index : {caret - 1, caret})
+        if (index >= 0 && getTextBounds ({index, index + 1}).containsPoint (position))
+            return getLinkAt (index);
 
-    return getLinkAt (index);
+    return -1;
 }
 
 void TweetTextDisplayComponent::mouseDown (const juce::MouseEvent& event)

@@ -154,10 +154,23 @@ juce::Array<twitter::Tweet> TwitterContentsComponent::getListedTweets() const
     return listed;
 }
 
-juce::Component* TwitterContentsComponent::getRowComponent (int index) const
+TweetItemComponent* TwitterContentsComponent::getRowComponent (int index) const
 {
     auto* item = index >= 0 && index < root->getNumSubItems() ? root->getSubItem (index) : nullptr;
-    return item != nullptr ? item->getOwnerView()->getItemComponent (item) : nullptr;
+    auto* shown = item != nullptr ? tree.getItemComponent (item) : nullptr;
+
+    if (shown == nullptr)
+        return nullptr;
+
+    // The tree holds each row in a component of its own.
+    if (auto* row = dynamic_cast<TweetItemComponent*> (shown))
+        return row;
+
+    for (auto* child : shown->getChildren())
+        if (auto* row = dynamic_cast<TweetItemComponent*> (child))
+            return row;
+
+    return nullptr;
 }
 
 void TwitterContentsComponent::fillTree()

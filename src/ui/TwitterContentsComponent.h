@@ -16,6 +16,7 @@
 namespace xTV200_ui
 {
 class TweetActionListener;
+class TweetItemComponent;
 
 /** The Twitter page of an authorized account: the tweets of the tweet log
     about the program selected, newest first, the browser their links open
@@ -43,7 +44,7 @@ public:
     TwitterBrowserComponent& getBrowser() noexcept { return browser; }
 
     /** The row component of the listed tweet at index, when it is on screen. */
-    juce::Component* getRowComponent (int index) const;
+    TweetItemComponent* getRowComponent (int index) const;
 
     void resized() override;
 
