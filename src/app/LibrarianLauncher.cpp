@@ -22,7 +22,8 @@ bool hasOption (int argc, const char* argv[], std::initializer_list<const char*>
 int LibrarianLauncher::launch (int argc, const char* argv[], const Environment& environment)
 {
     if (argc >= 2 && std::strcmp (argv[1], frameworkChildOption) == 0)
-        return environment.runFramework (argc, argv);
+        return environment.runBrowserChild != nullptr ? environment.runBrowserChild (argc, argv)
+                                                       : environment.runFramework (argc, argv);
 
     if (hasOption (argc, argv, {"--help", "-h"}))
     {
