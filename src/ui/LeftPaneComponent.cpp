@@ -22,6 +22,8 @@ LeftPaneComponent::LeftPaneComponent()
     programList.setLookAndFeel (&lookAndFeel);
     addAndMakeVisible (programList);
 
+    view.setNewPresetTweetCounter (&sharingSource.getNewTweets());
+
     setSize (600, 400);
     application::PreferencesDataChangeBroadcaster::getInstance()->addObserver (this);
 }
