@@ -11,34 +11,13 @@
 #include "twitter/TwitterGetAccessTokenTask.h"
 #include "twitter/TwitterGetRequestTokenTask.h"
 #include "twitter/TwitterResultCode.h"
-#include "twitter/TwitterTaskProcessor.h"
+#include "twitter/TwitterTaskCompletion.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using namespace twitter;
-
-/** Adds a task to the processor and runs the message loop until its change
-    message arrives, as the librarian's windows hear of it. */
-class TaskCompletion final : public juce::ChangeListener
-{
-public:
-    bool run (TwitterTaskBase& task)
-    {
-        finished = false;
-        task.addChangeListener (this);
-        TwitterTaskProcessor::getInstance()->addTask (task);
-        const auto arrived = test::runMessageLoopUntil ([this] { return finished; }, 30000);
-        task.removeChangeListener (this);
-        return arrived;
-    }
-
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { finished = true; }
-
-private:
-    bool finished = false;
-};
 
 /** Opens the authorize page as a browser would, presses "Authorize app" and
     reads the PIN the next page shows. */
@@ -115,7 +94,7 @@ protected:
     application::OwnerOnlyFileWriter writer;
     TwitterEmulator emulator{TwitterEmulatorOptions()};
     std::unique_ptr<TwitterConnection> connection;
-    TaskCompletion completion;
+    test::TwitterTaskCompletion completion;
 };
 
 TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)

@@ -3,6 +3,7 @@
 #include "tolmvesk/TwitterAuthorizeCommand.h"
 #include "tolmvesk/TwitterEmulateCommand.h"
 #include "tolmvesk/TwitterLogoutCommand.h"
+#include "tolmvesk/TwitterTweetsCommand.h"
 #include "tolmvesk/TwitterWhoamiCommand.h"
 #include "tolmvesk/Usage.h"
 
@@ -13,7 +14,7 @@ namespace tolmvesk
 int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.isEmpty())
-        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, logout or emulate");
+        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, tweets, logout or emulate");
 
     auto subcommandArguments = arguments;
     subcommandArguments.remove (0);
@@ -26,6 +27,9 @@ int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, st
 
     if (arguments[0] == "whoami")
         return runTwitterWhoamiCommand (subcommandArguments, out, err);
+
+    if (arguments[0] == "tweets")
+        return runTwitterTweetsCommand (subcommandArguments, out, err);
 
     if (arguments[0] == "logout")
         return runTwitterLogoutCommand (subcommandArguments, out, err);

@@ -50,6 +50,7 @@ int runTwitterLogoutCommand (const juce::StringArray& commandArguments, std::ost
     OptionReader options (arguments);
     TwitterCommandContext context;
     context.takeOptions (options);
+    context.refuseVirtualTwitter (options, "twitter logout");
     options.finish (0, "twitter logout takes no file or number");
 
     if (options.getError().isNotEmpty())
