@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -152,6 +152,14 @@ case $SHOT_SCENARIO in
         window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
         xdotool windowfocus --sync "$window"
         snap alert-five-lines
+        press Escape
+        wait "$pid"
+        ;;
+    tweet-dialog)
+        TOLMVESK_TWEET_SCREENSHOT=1 run "$guiTests" --gtest_filter='TweetDialogScreenshot.*'
+        window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap tweet-dialog
         press Escape
         wait "$pid"
         ;;
