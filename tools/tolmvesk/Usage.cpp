@@ -80,6 +80,23 @@ const CommandHelp commands[] = {
      true},
     {"scan", "tolmvesk scan [PORTS]", "Looks for the synthesizer and names the ports it answers on.\n", false,
      true, true},
+    {"export-syx", "tolmvesk export-syx FILE OUT.syx [--programs LIST [--as-current]]",
+     "Writes a .syx file that any MIDI tool can send (amidi -s, for one): without\n"
+     "--programs the 300 program dumps and the global data dump with the favourites,\n"
+     "the messages a library write sends, on channel 1 (the global data's other\n"
+     "settings are not in a library and are sent as zero); with --programs the\n"
+     "listed programs as program dumps with their numbers, or with --as-current as\n"
+     "current-program dumps, which the synthesizer plays without storing them.\n",
+     true, false, false},
+    {"import-syx", "tolmvesk import-syx IN.syx OUT.tvlib [--slots LIST]",
+     "Reads the synthesizer's program, current-program and global data dumps from a\n"
+     ".syx file, on any channel, into a library, which is updated when it exists:\n"
+     "program dumps go to their numbers, current-program dumps to the slots --slots\n"
+     "lists (1, 2, 3... without it), the global data's favourites to the favourites.\n"
+     "Messages for other devices are skipped and counted. A file with nothing for the\n"
+     "synthesizer, or with a broken message (its byte position is named), changes\n"
+     "nothing and ends with exit status 2.\n",
+     true, false, false},
     {"receive", "tolmvesk receive OUT.tvlib [--programs LIST] [PORTS]",
      "Receives the synthesizer's programs and favourites into a library file. With\n"
      "--programs only the listed programs are received, and OUT is updated when it\n"
