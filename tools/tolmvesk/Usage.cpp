@@ -25,7 +25,8 @@ const char* const emulatorNote =
     "--load FILE (its programs), and the faults --fail-silent-after N (messages),\n"
     "--fail-broken-dump NUMBER, --fail-wrong-number NUMBER (answers with another\n"
     "program's dump), --fail-other-maker, --fail-clock-in-sysex,\n"
-    "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write).\n";
+    "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write),\n"
+    "--fail-store-wrong NUMBER (stores that program with one byte changed).\n";
 
 const char* const optionsNote =
     "Options may stand anywhere before \"--\"; every argument after \"--\" is a file or\n"
@@ -102,9 +103,11 @@ const CommandHelp commands[] = {
      "--programs only the listed programs are received, and OUT is updated when it\n"
      "exists.\n",
      true, true, true},
-    {"write", "tolmvesk write IN.tvlib [--programs LIST] [PORTS]",
+    {"write", "tolmvesk write IN.tvlib [--programs LIST] [--verify] [PORTS]",
      "Writes a library's programs and favourites into the synthesizer; with\n"
-     "--programs only the listed programs, without the favourites.\n",
+     "--programs only the listed programs, without the favourites. With --verify\n"
+     "every written program is then read back and compared byte for byte; a\n"
+     "difference fails the write (error 10) and names the programs.\n",
      true, true, true},
     {"send", "tolmvesk send FILE NUMBER [PORTS]",
      "Sends program NUMBER of a file to the synthesizer's current program, without\n"
