@@ -67,6 +67,8 @@ juce::String LibrarianLauncher::getHelpText()
            "  --paced                     (with --virtual-synth) as slow as a DIN MIDI cable\n"
            "  --fail-wrong-number NUMBER  (with --virtual-synth) answer the request for\n"
            "                              program NUMBER (1-300) with the next program\n"
+           "  --fail-store-wrong NUMBER   (with --virtual-synth) store program NUMBER\n"
+           "                              (1-300) with one byte changed\n"
            "  --virtual-twitter           use the built-in emulated Twitter service; the\n"
            "                              run keeps its settings and data apart from yours\n"
            "  -h, --help                  show this help and exit\n"

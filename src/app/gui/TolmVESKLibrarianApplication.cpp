@@ -119,6 +119,10 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
         if (const auto number = parameters[at + 1].getIntValue(); number >= 1 && number <= 300)
             options.wrongNumberProgram = number - 1;
 
+    if (const auto at = parameters.indexOf ("--fail-store-wrong"); at >= 0)
+        if (const auto number = parameters[at + 1].getIntValue(); number >= 1 && number <= 300)
+            options.storeWrongProgram = number - 1;
+
     builtInSynthesizer = std::make_unique<xTV200_midi::BuiltInSynthesizer> (options);
 
     if (juce::String error; ! builtInSynthesizer->start (error))
