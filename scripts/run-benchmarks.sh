@@ -8,7 +8,9 @@
 # It does the same for a tweet log of 1,000 tweets against Python's
 # xml.etree reading it. Then it measures whole-library MIDI transfers against
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
-# the DIN wire rate (wall time against the wire's own floor).
+# the DIN wire rate (wall time against the wire's own floor). Last, a whole
+# Twitter search (seven full pages) against the emulated service, beside the
+# same seven requests made by curl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -87,4 +89,13 @@ receive = results["receiveLibraryPaced"]
 print("Goals for a receive: CPU time <= 2 %% of the wall time (%s), within 1 %% of the wire floor (%s)"
       % ("met" if receive["cpu_share_of_wall"] <= 0.02 else "missed",
          "met" if receive["wall_to_wire_floor"] <= 1.01 else "missed"))
+
+search, curl = results["wholeSearch"], results["curlSevenPages"]
+share = search["client_cpu_ms"] / search["real_time"]
+print("\nA whole Twitter search (seven pages of 100) against the emulated service")
+print("client: %.1f ms wall, %.1f ms CPU of its two threads (%.0f %% of the wall); curl, the same requests: %.1f ms"
+      % (search["real_time"], search["client_cpu_ms"], share * 100, curl["real_time"]))
+print("Goals: client CPU <= 25 %% of its wall (%s), wall <= 1.5 x curl's (%.2f x, %s)"
+      % ("met" if share <= 0.25 else "missed", search["real_time"] / curl["real_time"],
+         "met" if search["real_time"] <= 1.5 * curl["real_time"] else "missed"))
 PY
