@@ -66,6 +66,8 @@ juce::String LibrarianLauncher::getHelpText()
            "  --paced                     (with --virtual-synth) as slow as a DIN MIDI cable\n"
            "  --fail-wrong-number NUMBER  (with --virtual-synth) answer the request for\n"
            "                              program NUMBER (1-300) with the next program\n"
+           "  --virtual-twitter           use the built-in emulated Twitter service; the\n"
+           "                              run keeps its settings and data apart from yours\n"
            "  -h, --help                  show this help and exit\n"
            "  --version                   show the version and exit\n"
            "\n"

@@ -70,7 +70,7 @@ TEST_F (LibrarianLauncherTest, HelpNamesEveryOptionTheLibrarianTakes)
 {
     const auto help = LibrarianLauncher::getHelpText();
 
-    for (auto* option : {"--virtual-synth", "--write-protect", "--paced", "--fail-wrong-number", "--version",
+    for (auto* option : {"--virtual-synth", "--virtual-twitter", "--write-protect", "--paced", "--fail-wrong-number", "--version",
                          "--help", ".tvlib", ".tvprog", ".tvpreset"})
         EXPECT_TRUE (help.contains (option)) << option;
 }

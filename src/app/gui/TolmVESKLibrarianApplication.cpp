@@ -7,6 +7,8 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
+#include "app/TwitterBackgroundWork.h"
+#include "app/VirtualTwitterSession.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
@@ -15,9 +17,12 @@
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
 
+#include <iostream>
+
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
-    , startupProcess ({[] { receiveLibrary(); }, {}, [] { reopenPresetWindow(); }})
+    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterBackgroundWork::startIfAuthorized(); },
+                      [] { reopenPresetWindow(); }})
 {
 }
 
@@ -49,6 +54,11 @@ void TolmVESKLibrarianApplication::initialise (const juce::String& commandLine)
     }
 
     started = true;
+
+    // Before the first singleton: the run's data folder must be chosen before anything reads it.
+    if (getCommandLineParameterArray().contains (application::VirtualTwitterSession::optionName))
+        startVirtualTwitter();
+
     prepareLibrary();
 
     if (xTV200_ui::MainWindowManager::getInstance()->getWindow() == nullptr)
@@ -73,6 +83,7 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     xTV200_midi::MidiCommunicationManager::getInstance()->setRunner (&communicationDialog);
     auto& commands = xTV200_menu::ApplicationMenuManager::getInstance()->getCommands();
     commands.setProgramClipboard (&programClipboard);
+    commands.setTwitterAccountState (&twitterAccount);
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
@@ -114,6 +125,18 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
     }
 }
 
+void TolmVESKLibrarianApplication::startVirtualTwitter()
+{
+    virtualTwitter = std::make_unique<application::VirtualTwitterRun>();
+
+    // Without the service the run goes on against the user's own settings, as without the option.
+    if (std::string error; ! virtualTwitter->start (error))
+    {
+        std::cerr << "The emulated Twitter service did not start: " << error << std::endl;
+        virtualTwitter.reset();
+    }
+}
+
 void TolmVESKLibrarianApplication::openFileFromCommandLine (const juce::String& commandLine)
 {
     xTV200_application::CommandLineFileOpener (startupProcess)
@@ -150,12 +173,16 @@ void TolmVESKLibrarianApplication::shutdown()
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 
     if (auto* menus = xTV200_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+    {
         menus->getCommands().setProgramClipboard (nullptr);
+        menus->getCommands().setTwitterAccountState (nullptr);
+    }
 
     if (auto* communication = xTV200_midi::MidiCommunicationManager::getInstanceWithoutCreating())
         communication->setRunner (nullptr);
 
     builtInSynthesizer.reset();
+    virtualTwitter.reset();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
