@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
+#include "ui/DebugWindowManager.h"
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
@@ -85,6 +86,7 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     commands.setProgramClipboard (&programClipboard);
     commands.setTwitterAccountState (&twitterAccount);
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
+    commands.setOpenDebugWindowCallback ([] { xTV200_ui::DebugWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
     xTV200_file::PresetFileManager::getInstance()->initialiseWithFactoryPreset();
@@ -116,6 +118,10 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
     if (const auto at = parameters.indexOf ("--fail-wrong-number"); at >= 0)
         if (const auto number = parameters[at + 1].getIntValue(); number >= 1 && number <= 300)
             options.wrongNumberProgram = number - 1;
+
+    if (const auto at = parameters.indexOf ("--fail-store-wrong"); at >= 0)
+        if (const auto number = parameters[at + 1].getIntValue(); number >= 1 && number <= 300)
+            options.storeWrongProgram = number - 1;
 
     builtInSynthesizer = std::make_unique<xTV200_midi::BuiltInSynthesizer> (options);
 
@@ -165,10 +171,14 @@ void TolmVESKLibrarianApplication::shutdown()
     if (! started)
         return;
 
-    // The preset window must go while the look and feel it uses still exists;
-    // it is reopened at the next start if it was open now.
+    // The preset and debug windows must go while the look and feel they use
+    // still exists; the preset window is reopened at the next start if it was
+    // open now.
     if (auto* presetWindows = xTV200_ui::PresetWindowManager::getInstanceWithoutCreating())
         presetWindows->deleteWindowKeepingSetting();
+
+    if (auto* debugWindows = xTV200_ui::DebugWindowManager::getInstanceWithoutCreating())
+        debugWindows->deleteWindow();
 
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 
