@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert debug-window)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -129,11 +129,37 @@ case $SHOT_SCENARIO in
         start "$home/Damaged.tvlib"
         snap alert-read-error 3
         ;;
+    twitter-authorize)
+        # The Option menu ends with the account command and About.
+        start --virtual-twitter
+        sleep 4
+        click 350 12
+        press Up Up Return
+        snap twitter-authorize-waiting 3
+        # The PIN field's centre is 267 from the dialog's left and 75 above
+        # its bottom, OK's 343 and 27.
+        click_dialog 267 75
+        xdotool type 0000000
+        click_dialog 343 27
+        snap twitter-authorize-failure 3
+        press Escape
+        press ctrl+comma
+        snap preferences-twitter
+        press Escape
+        ;;
     long-alert)
         TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'
         window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
         xdotool windowfocus --sync "$window"
         snap alert-five-lines
+        press Escape
+        wait "$pid"
+        ;;
+    tweet-dialog)
+        TOLMVESK_TWEET_SCREENSHOT=1 run "$guiTests" --gtest_filter='TweetDialogScreenshot.*'
+        window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap tweet-dialog
         press Escape
         wait "$pid"
         ;;
