@@ -4,8 +4,8 @@
 
 namespace ui
 {
-/** The preferences dialog: MIDI ports, automatic receiving, the write warning
-    and the program list's row height. OK stores the settings and ends with 1;
+/** The preferences dialog: MIDI ports, automatic receiving, the write warning,
+    the verification of writes and the program list's row height. OK stores the settings and ends with 1;
     Cancel restores the row height it opened with and ends with 0. */
 class PreferencesEditComponent final : public juce::Component,
                                        public juce::ComboBox::Listener,
@@ -47,6 +47,8 @@ private:
     juce::GroupComponent otherGroup;
     juce::ToggleButton autoReceiveToggle;
     juce::ToggleButton warnToggle;
+    juce::ToggleButton verifyLibraryToggle;
+    juce::ToggleButton verifyProgramToggle;
     juce::Label fontSizeLabel;
     juce::Slider fontSizeSlider { juce::Slider::LinearHorizontal, juce::Slider::NoTextBox };
     juce::Label fontSizeValueLabel;
