@@ -1,6 +1,7 @@
 #include "app/OwnerOnlyFileWriter.h"
 #include "data/PresetData.h"
 #include "file/PresetFileWriter.h"
+#include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 #include "tools/CommandLineToolTestSupport.h"
@@ -145,19 +146,24 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
     EXPECT_EQ (readLog().getCount(), 700);
 
     // The counts and the relation: what tweets lists for a program is what the log holds about it.
-    ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", "1"});
+    // The program of the newest tweet: which programs the service's tweets
+    // name differs from start to start.
+    const xTV200_twitter::TweetAnalyzer newest (readLog().getTweet (699));
+    ASSERT_TRUE (newest.isRecognised());
+    const auto number = juce::String (newest.getProgramIndex() + 1);
+    ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", number.toStdString()});
     ASSERT_EQ (finish (tweets), 0) << tweets.standardError;
     const auto [status, printed] = test::checkJsonWithPython (
         home.get(), tweets.standardOutput,
         "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
-        "assert all('[FAC:001]' in t['text'] for t in d['tweets']), d\n"
+        "assert all('[FAC:" + number.paddedLeft ('0', 3) + "]' in t['text'] for t in d['tweets']), d\n"
         "ids = [int(t['id']) for t in d['tweets']]\n"
         "assert ids == sorted(ids, reverse=True), ids\n"
         "print('ok')\n");
     EXPECT_EQ (status, 0) << printed;
 
     // A post, then a search: nothing found again is logged or counted twice.
-    auto post = run ({"twitter", "post", "Fresh one #TolmVeskLibrarian [FAC:001]"});
+    auto post = run ({"twitter", "post", "Fresh one #TolmVeskLibrarian [FAC:" + number.paddedLeft ('0', 3).toStdString() + "]"});
     ASSERT_EQ (finish (post), 0) << post.standardError;
     auto again = run ({"twitter", "search", "--json"});
     ASSERT_EQ (finish (again), 0) << again.standardError;
