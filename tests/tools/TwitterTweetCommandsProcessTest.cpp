@@ -235,6 +235,13 @@ TEST_P (TwitterTweetCommandsProcess, TweetProgramComposesAroundTheTextAndPosts)
                 EXPECT_TRUE (log.getTweet (i).getText().startsWith ("[TolmVESK's \"") &&
                              log.getTweet (i).getText().endsWith (expectedEnd))
                     << log.getTweet (i).getText();
+
+        // Listed under its program at once, without a search, in either dialect.
+        const auto prefix = juce::String (expectedEnd).fromFirstOccurrenceOf ("[", false, false).upToFirstOccurrenceOf (":", false, false);
+        ToolProcess listed (home.get(), {"twitter", "tweets", prefix.toStdString(), number});
+        ASSERT_EQ (finish (listed), 0) << listed.standardError;
+        EXPECT_EQ (listed.readFirstLine(), prefix + ":" + juce::String (number).paddedLeft ('0', 3) + ": 1 tweet, 0 new");
+        EXPECT_NE (listed.standardOutput.find (id.toStdString() + "  "), std::string::npos) << listed.standardOutput;
     }
 
     expectNoSecretPrinted();

@@ -138,6 +138,22 @@ std::unique_ptr<TwitterStores> TwitterCommandContext::openStores()
     return std::make_unique<TwitterStores> (getDataFolder(), maxLogSize);
 }
 
+juce::String TwitterCommandContext::getAccountUserId()
+{
+    if (session != nullptr)
+        return session->getUserId();
+
+    return getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterUserID);
+}
+
+juce::String TwitterCommandContext::getAccountScreenName()
+{
+    if (session != nullptr)
+        return session->getScreenName();
+
+    return getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterUserName);
+}
+
 PreferencesData& TwitterCommandContext::getPreferences()
 {
     return *PreferencesData::getInstance();
