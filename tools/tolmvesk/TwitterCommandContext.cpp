@@ -113,8 +113,8 @@ int TwitterCommandContext::open (std::ostream& err)
 int TwitterCommandContext::openVirtual (std::ostream& err)
 {
     const auto folder = PreferencesData::getPreferencesFolder();
-    const auto chosenDialect =
-        dialect.value_or (xTV200_preferences::TwitterServicePreferences::read (getPreferences(), folder).dialect);
+    const auto chosenDialect = dialect.value_or (
+        xTV200_preferences::TwitterServicePreferences::read (getPreferences(), folder).dialect);
 
     session = std::make_unique<application::VirtualTwitterSession> (folder);
     std::string error;
