@@ -39,6 +39,7 @@ DebugParameterListComponent::DebugParameterListComponent()
     addColumns();
     table.setModel (this);
     table.setRowHeight (20);
+    table.getHeader().setStretchToFitActive (true);
     addAndMakeVisible (table);
 
     refresh();

@@ -20,8 +20,12 @@
 #include "ui/CTRVClipboard.h"
 #include "ui/DebugContentComponent.h"
 #include "ui/DebugWindowManager.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/NamedFonts.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -306,5 +310,45 @@ TEST_F (DebugWindowTest, TweetTabShowsTheLoggedTweetsOfTheCurrentPresetProgramAs
     CurrentProgramData::getInstance()->selectLibraryPrograms ({1});
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return tweets.getNumTweets() == 0; }));
     EXPECT_TRUE (tweets.getTweetText().isEmpty());
+}
+} // namespace
+
+namespace
+{
+// Runs only for scripts/screenshot.sh, which photographs the window and ends
+// the run: the tweet tab of a preset program with two logged tweets, in the
+// language of the environment.
+TEST_F (DebugWindowTest, ScreenshotShowsTheTweetTabUntilClosed)
+{
+    if (std::getenv ("TOLMVESK_DEBUG_WINDOW_SCREENSHOT") == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+
+    xTV200_data::PresetData preset;
+    preset.getInformation().prefix = "FAC";
+    preset.getProgram (11) = makeNamedProgram ("Warm Pad");
+    DataCenter::getInstance()->getPresets().append (preset);
+
+    auto& log = *xTV200_twitter::TweetStocker::getInstance();
+    log.add (test::makeSharedTweet (
+        1, juce::String::fromUTF8 ("夜のパッド、ゆっくり開くフィルター [FAC:012] #TolmVeskLibrarian")));
+    log.add (test::makeSharedTweet (
+        2, "Slow filter sweep on this one https://t.co/abc [FAC:012] #TolmVeskLibrarian"));
+    log.sortAndTrim();
+    log.rebuildRelations (*xTV200_twitter::PresetTweetRelationHolder::getInstance());
+    CurrentProgramData::getInstance()->selectPresetProgram (0, 11);
+
+    enterDebugMode();
+    auto& content = openContent();
+    content.getTabs().setCurrentTabIndex (1);
+    ASSERT_EQ (content.getTweetList().getNumTweets(), 2) << content.getTweetList().getProgramText();
+    auto* manager = DebugWindowManager::getInstance();
+    test::runMessageLoopUntil ([manager] { return manager->getWindow() == nullptr; }, 120000);
+
+    manager->deleteWindow();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace
