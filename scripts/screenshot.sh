@@ -143,6 +143,7 @@ case $SHOT_SCENARIO in
         click_dialog 343 27
         snap twitter-authorize-failure 3
         press Escape
+        sleep 1
         press ctrl+comma
         snap preferences-twitter
         press Escape
