@@ -5,13 +5,15 @@
 # the peer's read time. It does the same for a tweet log of 1,000 tweets
 # against Python's xml.etree reading it. Then it measures whole-library MIDI transfers against
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
-# the DIN wire rate (wall time against the wire's own floor).
+# the DIN wire rate (wall time against the wire's own floor). Last, the
+# Twitter page's list for a program with 1,000 logged tweets (goal: at most
+# 100 ms), on a virtual display when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build-release}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build_dir" --target tolmvesk_benchmarks -j "$(nproc)"
+cmake --build "$build_dir" --target tolmvesk_benchmarks tolmvesk_gui_benchmarks -j "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -84,4 +86,16 @@ receive = results["receiveLibraryPaced"]
 print("Goals for a receive: CPU time <= 2 %% of the wall time (%s), within 1 %% of the wire floor (%s)"
       % ("met" if receive["cpu_share_of_wall"] <= 0.02 else "missed",
          "met" if receive["wall_to_wire_floor"] <= 1.01 else "missed"))
+PY
+
+display=()
+[[ -n "${DISPLAY:-}" ]] || display=(xvfb-run -a -s "-screen 0 1280x800x24")
+"${display[@]}" "$build_dir/bench/tolmvesk_gui_benchmarks" --benchmark_repetitions=5 \
+    --benchmark_out="$work/gui.json" --benchmark_out_format=json > /dev/null
+python3 - "$work/gui.json" <<'PY'
+import json, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
+for b in runs:
+    ms = b["real_time"]
+    print("\n%s: median %.1f ms (%s the goal of <= 100 ms)" % (b["run_name"], ms, "meets" if ms <= 100 else "misses"))
 PY
