@@ -11,6 +11,8 @@ namespace xTV200_preferences::PreferenceKeys
 inline constexpr const char* MidiPortAutoScan = "MidiPortAutoScan";
 inline constexpr const char* AutoReceive = "AutoReceive";
 inline constexpr const char* WarnBeforeWriting = "WarnBeforeWriting";
+inline constexpr const char* VerifyLibraryWrites = "VerifyLibraryWrites";
+inline constexpr const char* VerifyProgramWrites = "VerifyProgramWrites";
 inline constexpr const char* MidiInPort = "MidiInPort";
 inline constexpr const char* MidiOutPort = "MidiOutPort";
 inline constexpr const char* LastSavedFolder = "LastSavedFolder";
@@ -45,4 +47,9 @@ inline constexpr const char* PresetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* PresetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* PresetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* PresetWindowHeight = "PresetWindowHeight";
+
+inline constexpr const char* DebugWindowPositionX = "DebugWindowPositionX";
+inline constexpr const char* DebugWindowPositionY = "DebugWindowPositionY";
+inline constexpr const char* DebugWindowWidth = "DebugWindowWidth";
+inline constexpr const char* DebugWindowHeight = "DebugWindowHeight";
 } // namespace xTV200_preferences::PreferenceKeys

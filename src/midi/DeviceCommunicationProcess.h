@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LibraryData.h"
 #include "midi/CTRVMidi.h"
 #include "midi/MidiCommunicationProcess.h"
 #include "midi/TransactionTimeouts.h"
@@ -33,6 +34,19 @@ protected:
 
     /** Shows "Canceled." and returns the cancellation code. */
     int cancel();
+
+    /** Reads each listed program (0-299) back and compares its bytes with the
+        library's, the progress going from firstProgress to 1. Returns 0 when
+        all match; otherwise the verify-mismatch code, whose detail names the
+        programs (1-300) that differ, or the code of a failed transaction. */
+    int verifyWrittenPrograms (const std::vector<int>& programNumbers, const xTV200_data::LibraryData& written,
+                               float firstProgress);
+
+    /** The progress of a step of a write: the whole range, or its first half when a verify follows. */
+    static float scaleWriteProgress (float progress, bool verifyFollows) noexcept
+    {
+        return verifyFollows ? progress * 0.5f : progress;
+    }
 
 private:
     CTRVMidi& port;

@@ -55,10 +55,10 @@ int MidiCommunicationManager::receiveLibrary (xTV200_data::LibraryData& target)
     return runWhileBusy (process);
 }
 
-int MidiCommunicationManager::writeLibrary (const xTV200_data::LibraryData& source)
+int MidiCommunicationManager::writeLibrary (const xTV200_data::LibraryData& source, bool verify)
 {
     auto& devices = *midi::MidiDeviceManager::getInstance();
-    WriteLibraryProcess process (devices.getPort(), devices.getTargetFamilyId(), timeouts, source);
+    WriteLibraryProcess process (devices.getPort(), devices.getTargetFamilyId(), timeouts, source, verify);
     return runWhileBusy (process);
 }
 
@@ -72,11 +72,11 @@ int MidiCommunicationManager::receiveSelectedPrograms (std::vector<int> programN
 }
 
 int MidiCommunicationManager::writeSelectedPrograms (std::vector<int> programNumbers,
-                                                     const xTV200_data::LibraryData& source)
+                                                     const xTV200_data::LibraryData& source, bool verify)
 {
     auto& devices = *midi::MidiDeviceManager::getInstance();
     WriteSelectedProgramProcess process (devices.getPort(), devices.getTargetFamilyId(), timeouts,
-                                         std::move (programNumbers), source);
+                                         std::move (programNumbers), source, verify);
     return runWhileBusy (process);
 }
 

@@ -37,11 +37,13 @@ public:
     const TransactionTimeouts& getTimeouts() const noexcept { return timeouts; }
 
     /** Each returns 0 when the process succeeded and non-zero otherwise.
-        Program numbers are 0-299. */
+        Program numbers are 0-299. A write with verify reads the written
+        programs back and fails when any differs. */
     int receiveLibrary (xTV200_data::LibraryData& target);
-    int writeLibrary (const xTV200_data::LibraryData& source);
+    int writeLibrary (const xTV200_data::LibraryData& source, bool verify = false);
     int receiveSelectedPrograms (std::vector<int> programNumbers, xTV200_data::LibraryData& target);
-    int writeSelectedPrograms (std::vector<int> programNumbers, const xTV200_data::LibraryData& source);
+    int writeSelectedPrograms (std::vector<int> programNumbers, const xTV200_data::LibraryData& source,
+                               bool verify = false);
 
     /** Stops the background transmitter and runs process in front of the user. */
     int runProcess (midi::MidiCommunicationProcess& process);

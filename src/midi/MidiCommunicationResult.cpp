@@ -8,7 +8,7 @@ namespace midi
 {
 namespace
 {
-constexpr std::array<const char*, 10> statusKeys{"MidiCommunicationNoError",
+constexpr std::array<const char*, 11> statusKeys{"MidiCommunicationNoError",
                                                 "MidiCommunicationCanceled",
                                                 "MidiCommunicationErrorFailedToOpenDialog",
                                                 "MidiCommunicationErrorTimeout",
@@ -17,7 +17,8 @@ constexpr std::array<const char*, 10> statusKeys{"MidiCommunicationNoError",
                                                 "MidiCommunicationErrorReceiveNakOnWrite",
                                                 "MidiCommunicationErrorReceiveWriteError",
                                                 "MidiCommunicationErrorMessageBroken",
-                                                 "MidiCommunicationErrorDisconnected"};
+                                                "MidiCommunicationErrorDisconnected",
+                                                "MidiCommunicationErrorVerifyMismatch"};
 
 bool isKnownCode (int code) noexcept
 {

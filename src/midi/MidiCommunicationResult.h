@@ -20,14 +20,15 @@ public:
         nakOnWrite = 6,
         writeError = 7,
         messageBroken = 8,
-        disconnected = 9
+        disconnected = 9,
+        verifyMismatch = 10
     };
 
     MidiCommunicationResult() = delete;
 
     static bool isSuccess (int code) noexcept { return code == noError; }
 
-    /** The strings-table keys; empty for a code outside 0-9. */
+    /** The strings-table keys; empty for a code outside 0-10. */
     static juce::String getStatusKey (int code);
     static juce::String getDetailKey (int code);
 

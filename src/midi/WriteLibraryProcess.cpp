@@ -7,15 +7,18 @@
 #include "midi/MidiCommunicationResult.h"
 #include "midi/ProgramDataTransmitter.h"
 
+#include <numeric>
+
 namespace xTV200_midi
 {
 using Result = midi::MidiCommunicationResult;
 
 WriteLibraryProcess::WriteLibraryProcess (CTRVMidi& portToUse, int familyId,
                                           TransactionTimeouts timeoutsToUse,
-                                          const xTV200_data::LibraryData& libraryToSend)
+                                          const xTV200_data::LibraryData& libraryToSend, bool verifyAfterWrite)
     : DeviceCommunicationProcess (portToUse, familyId, timeoutsToUse)
     , source (libraryToSend)
+    , verify (verifyAfterWrite)
 {
 }
 
@@ -39,13 +42,18 @@ int WriteLibraryProcess::run()
         if (code != Result::noError)
             return finish (code);
 
-        setProgress (static_cast<float> (i) / 300.0f);
+        setProgress (scaleWriteProgress (static_cast<float> (i) / 300.0f, verify));
     }
 
     if (isCancelled())
         return cancel();
 
-    return writeFavorites();
+    if (const auto code = writeFavorites(); code != Result::noError || ! verify)
+        return code;
+
+    std::vector<int> numbers (static_cast<size_t> (SysExGenerator::numPrograms));
+    std::iota (numbers.begin(), numbers.end(), 0);
+    return verifyWrittenPrograms (numbers, source, 0.5f);
 }
 
 int WriteLibraryProcess::writeFavorites()
@@ -69,7 +77,7 @@ int WriteLibraryProcess::writeFavorites()
         code != Result::noError)
         return finish (code);
 
-    setProgress (1.0f);
+    setProgress (scaleWriteProgress (1.0f, verify));
     return Result::noError;
 }
 } // namespace xTV200_midi

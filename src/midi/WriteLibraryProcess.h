@@ -7,12 +7,13 @@ namespace xTV200_midi
 {
 /** Writes all 300 programs and the favourites of a library into the
     synthesizer. The favourites go into the synthesizer's own global data,
-    received first, so that its other global settings stay as they are. */
+    received first, so that its other global settings stay as they are. With
+    verify, every program is then read back and compared. */
 class WriteLibraryProcess final : public DeviceCommunicationProcess
 {
 public:
     WriteLibraryProcess (CTRVMidi& port, int targetFamilyId, TransactionTimeouts timeouts,
-                         const xTV200_data::LibraryData& source);
+                         const xTV200_data::LibraryData& source, bool verify = false);
 
     int run() override;
     juce::String getTitle() const override;
@@ -21,5 +22,6 @@ private:
     int writeFavorites();
 
     const xTV200_data::LibraryData& source;
+    const bool verify;
 };
 } // namespace xTV200_midi

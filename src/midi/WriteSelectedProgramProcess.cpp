@@ -11,10 +11,12 @@ using Result = midi::MidiCommunicationResult;
 WriteSelectedProgramProcess::WriteSelectedProgramProcess (CTRVMidi& portToUse, int familyId,
                                                           TransactionTimeouts timeoutsToUse,
                                                           std::vector<int> numbers,
-                                                          const xTV200_data::LibraryData& libraryToSend)
+                                                          const xTV200_data::LibraryData& libraryToSend,
+                                                          bool verifyAfterWrite)
     : DeviceCommunicationProcess (portToUse, familyId, timeoutsToUse)
     , programNumbers (std::move (numbers))
     , source (libraryToSend)
+    , verify (verifyAfterWrite)
 {
 }
 
@@ -41,9 +43,12 @@ int WriteSelectedProgramProcess::run()
         if (code != Result::noError)
             return finish (code);
 
-        setProgress (static_cast<float> (k) / static_cast<float> (count));
+        setProgress (scaleWriteProgress (static_cast<float> (k) / static_cast<float> (count), verify));
     }
 
-    return isCancelled() ? cancel() : Result::noError;
+    if (isCancelled())
+        return cancel();
+
+    return verify ? verifyWrittenPrograms (programNumbers, source, 0.5f) : Result::noError;
 }
 } // namespace xTV200_midi

@@ -3,6 +3,8 @@
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
+#include "app/OwnerOnlyFileWriter.h"
+#include "app/TwitterServicePreferences.h"
 #include "base/CTRVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogRunner.h"
@@ -50,7 +52,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     setUpChildren();
     fillFromPreferences();
-    setSize (540, 315);
+    setSize (540, 363 + TwitterServiceSettingsComponent::preferredHeight);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent() = default;
@@ -62,6 +64,8 @@ void PreferencesEditComponent::setUpChildren()
     manualToggle.setButtonText (text ("PreferencesDialogMidiPortManualSetting"));
     autoReceiveToggle.setButtonText (text ("PreferencesDialogAutoReceive"));
     warnToggle.setButtonText (text ("PreferencesDialogWarningBeforeWriting"));
+    verifyLibraryToggle.setButtonText (text ("PreferencesDialogVerifyLibraryWrite"));
+    verifyProgramToggle.setButtonText (text ("PreferencesDialogVerifyProgramWrite"));
     setUpLabel (midiInLabel, text ("PreferencesDialogMidiInPort"));
     setUpLabel (midiOutLabel, text ("PreferencesDialogMidiOutPort"));
     setUpLabel (fontSizeLabel, text ("PreferencesDialogFontSize"));
@@ -87,8 +91,8 @@ void PreferencesEditComponent::setUpChildren()
 
     for (auto* child : std::initializer_list<juce::Component*> {
              &midiPortGroup, &manualToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox, &otherGroup,
-             &autoReceiveToggle, &warnToggle, &fontSizeLabel, &fontSizeSlider, &fontSizeValueLabel, &okButton,
-             &cancelButton })
+             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &fontSizeLabel, &fontSizeSlider,
+             &fontSizeValueLabel, &twitterSettings, &okButton, &cancelButton })
         addAndMakeVisible (child);
 }
 
@@ -98,6 +102,10 @@ void PreferencesEditComponent::fillFromPreferences()
     manualToggle.setToggleState (! settings.getBool (Keys::MidiPortAutoScan, true), juce::dontSendNotification);
     autoReceiveToggle.setToggleState (settings.getBool (Keys::AutoReceive, true), juce::dontSendNotification);
     warnToggle.setToggleState (settings.getBool (Keys::WarnBeforeWriting, true), juce::dontSendNotification);
+    verifyLibraryToggle.setToggleState (settings.getBool (Keys::VerifyLibraryWrites, true),
+                                        juce::dontSendNotification);
+    verifyProgramToggle.setToggleState (settings.getBool (Keys::VerifyProgramWrites, false),
+                                        juce::dontSendNotification);
 
     fontSizeSlider.setValue (positionForHeight (settings.getInt (Keys::ProgramListHeight, 0)),
                              juce::sendNotificationAsync);
@@ -117,6 +125,9 @@ void PreferencesEditComponent::fillFromPreferences()
     fillPorts (midiOutBox, outPortNames, outputs, settings.getString (Keys::MidiOutPort));
 
     initialRowHeight = settings.getInt (Keys::ProgramListHeight, 0);
+    openedTwitterSettings = xTV200_preferences::TwitterServicePreferences::read (
+        settings, xTV200_preferences::PreferencesData::getPreferencesFolder());
+    twitterSettings.setSettings (openedTwitterSettings);
 }
 
 void PreferencesEditComponent::fillPorts (juce::ComboBox& box, juce::StringArray& names,
@@ -146,16 +157,20 @@ void PreferencesEditComponent::resized()
     midiInBox.setBounds (120, 64, 376, 24);
     midiOutLabel.setBounds (32, 96, 80, 24);
     midiOutBox.setBounds (120, 96, 376, 24);
-    otherGroup.setBounds (8, 144, 520, 120);
-    autoReceiveToggle.setBounds (32, 168, 416, 24);
-    warnToggle.setBounds (32, 192, 416, 24);
-    fontSizeLabel.setBounds (48, 224, 160, 24);
-    fontSizeSlider.setBounds (216, 224, 184, 24);
-    fontSizeValueLabel.setBounds (416, 224, 32, 24);
+    otherGroup.setBounds (8, 144, 520, 168);
+    autoReceiveToggle.setBounds (32, 168, 480, 24);
+    warnToggle.setBounds (32, 192, 480, 24);
+    verifyLibraryToggle.setBounds (32, 216, 480, 24);
+    verifyProgramToggle.setBounds (32, 240, 480, 24);
+    fontSizeLabel.setBounds (48, 272, 160, 24);
+    fontSizeSlider.setBounds (216, 272, 184, 24);
+    fontSizeValueLabel.setBounds (416, 272, 32, 24);
+    twitterSettings.setBounds (8, 312, 520, TwitterServiceSettingsComponent::preferredHeight);
 
     // Placed Cancel-first, then swapped so that OK stands left of Cancel.
-    cancelButton.setBounds (328, 278, 94, 24);
-    okButton.setBounds (432, 278, 94, 24);
+    const int buttonY = twitterSettings.getBottom() + 14;
+    cancelButton.setBounds (328, buttonY, 94, 24);
+    okButton.setBounds (432, buttonY, 94, 24);
     const auto cancelBounds = cancelButton.getBounds();
     cancelButton.setBounds (okButton.getBounds());
     okButton.setBounds (cancelBounds);
@@ -193,8 +208,14 @@ void PreferencesEditComponent::updateValueLabel()
 
 void PreferencesEditComponent::storeAndClose()
 {
+    // A Twitter setting that cannot be kept leaves the dialog open with it marked.
+    if (! storeTwitterSettings())
+        return;
+
     auto& settings = preferences();
     settings.setBool (Keys::WarnBeforeWriting, warnToggle.getToggleState());
+    settings.setBool (Keys::VerifyLibraryWrites, verifyLibraryToggle.getToggleState());
+    settings.setBool (Keys::VerifyProgramWrites, verifyProgramToggle.getToggleState());
     settings.setBool (Keys::AutoReceive, autoReceiveToggle.getToggleState());
     settings.setBool (Keys::MidiPortAutoScan, ! manualToggle.getToggleState());
     settings.setString (Keys::MidiInPort, nameAt (inPortNames, midiInBox));
@@ -202,6 +223,27 @@ void PreferencesEditComponent::storeAndClose()
     const int position = juce::jlimit (0, numRowHeights - 1, juce::roundToInt (fontSizeSlider.getValue()));
     settings.setInt (Keys::ProgramListHeight, rowHeights[position]);
     ModalDialogRunner::finish (*this, 1);
+}
+
+bool PreferencesEditComponent::storeTwitterSettings()
+{
+    twitter::TwitterServiceSettings service;
+
+    if (! twitterSettings.getSettings (service))
+        return false;
+
+    // Unchanged settings stay as they were: a default stays a default, and the secret file is not rewritten.
+    const auto fields = [] (const twitter::TwitterServiceSettings& s) {
+        return juce::StringArray { s.apiBaseUrl, twitter::TwitterServiceSettings::getDialectName (s.dialect),
+                                   s.webBaseUrl, s.consumerKey, s.consumerSecret, s.caFile };
+    };
+
+    if (fields (service) == fields (openedTwitterSettings))
+        return true;
+
+    application::OwnerOnlyFileWriter secretWriter;
+    return xTV200_preferences::TwitterServicePreferences::store (
+        preferences(), xTV200_preferences::PreferencesData::getPreferencesFolder(), service, secretWriter);
 }
 
 void PreferencesEditComponent::cancelAndClose()

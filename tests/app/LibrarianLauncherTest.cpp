@@ -76,7 +76,7 @@ TEST_F (LibrarianLauncherTest, HelpNamesEveryOptionTheLibrarianTakes)
 {
     const auto help = LibrarianLauncher::getHelpText();
 
-    for (auto* option : {"--virtual-synth", "--write-protect", "--paced", "--fail-wrong-number", "--version",
+    for (auto* option : {"--virtual-synth", "--virtual-twitter", "--write-protect", "--paced", "--fail-wrong-number", "--fail-store-wrong", "--version",
                          "--help", ".tvlib", ".tvprog", ".tvpreset"})
         EXPECT_TRUE (help.contains (option)) << option;
 }

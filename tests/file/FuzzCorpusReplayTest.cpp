@@ -4,6 +4,7 @@
 // a past finding working.
 
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/TokenReplyChecks.h"
 #include "fuzz/TweetLogChecks.h"
 #include "fuzz/TwitterReplyChecks.h"
 
@@ -60,11 +61,13 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"xml", fuzz::checkXmlDocument},
                                              CorpusCase{"tonexa", fuzz::checkTonexaImport},
                                              CorpusCase{"midi", fuzz::checkMidiInput},
+                                             CorpusCase{"syx", fuzz::checkSysExFile},
                                              CorpusCase{"twitter_v1", fuzz::checkTwitterV1Reply},
                                              CorpusCase{"twitter_v2", fuzz::checkTwitterV2Reply},
                                              CorpusCase{"profile_image", fuzz::checkProfileImageFormat},
                                              CorpusCase{"tweet_log", fuzz::checkTweetLog},
-                                             CorpusCase{"new_tweet_list", fuzz::checkNewTweetList}),
+                                             CorpusCase{"new_tweet_list", fuzz::checkNewTweetList},
+                                             CorpusCase{"token_reply", fuzz::checkTokenReply}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from
@@ -102,4 +105,26 @@ TEST (FuzzCorpusSeeds, TheLibrarianAcceptsItsOwnTweetFiles)
     EXPECT_EQ (counts.getCount ("FAC", 299), 1);
     EXPECT_EQ (counts.getCount ("USR", 7), 1);
 }
+// The .syx seeds come from an independent builder: the reader must take them
+// as that builder meant them.
+TEST (FuzzCorpusSeeds, TheSysExSeedsReadAsTheyWereBuilt)
+{
+    using xTV200_midi::SysExFileContents;
+    const auto read = [] (const char* name)
+    { return xTV200_midi::SysExFileReader::readFile (corpusFolder ("syx").getChildFile (name)); };
+
+    const auto programs = read ("programs-and-global.syx");
+    ASSERT_EQ (programs.getStatus(), SysExFileContents::Status::ok);
+    ASSERT_EQ (programs.getProgramDumps().size(), 2u);
+    EXPECT_EQ (programs.getProgramDumps()[1].first, 299);
+    EXPECT_EQ (static_cast<const juce::uint8*> (programs.getProgramDumps()[1].second.getData())[1], (299 * 13 + 5) & 0xFF);
+    auto library = std::make_unique<xTV200_data::LibraryData>();
+    ASSERT_EQ (programs.applyTo (*library, {}), SysExFileContents::ApplyResult::applied);
+    EXPECT_EQ (library->getFavorites().getValue (5, 7), 47);
+
+    EXPECT_EQ (read ("current-programs-channel-10.syx").getCurrentProgramDumps().size(), 2u);
+    EXPECT_EQ (read ("foreign-between.syx").getNumSkippedMessages(), 4);
+    EXPECT_EQ (read ("cut-off-dump.syx").getBrokenMessageOffset(), 376u);
+}
+
 } // namespace

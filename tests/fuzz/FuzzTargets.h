@@ -22,6 +22,7 @@
 #include "file/ZipCrc32.h"
 #include "midi/MidiInputReassembler.h"
 #include "midi/MidiMessageAnalyzer.h"
+#include "midi/SysExFileReader.h"
 #include "twitter/TwitterProfileImageFormat.h"
 
 #include <juce_core/juce_core.h>
@@ -406,5 +407,61 @@ inline juce::String checkProfileImageFormat (const void* data, size_t size)
         return "bytes after the input changed the size read";
 
     return {};
+}
+/** What a .syx file's reader promises: a broken file names the position of
+    a message start, a file it accepts holds dumps of the right sizes with
+    program numbers 0-299, and applying changes the library only when the
+    whole file can be applied. */
+inline juce::String checkSysExFile (const void* data, size_t size)
+{
+    using xTV200_midi::SysExFileContents;
+    const auto contents = xTV200_midi::SysExFileReader::read (data, size);
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+
+    if (contents.getStatus() == SysExFileContents::Status::brokenMessage)
+    {
+        const auto offset = contents.getBrokenMessageOffset();
+        if (offset >= size || bytes[offset] != 0xF0)
+            return "a broken message reported at " + juce::String ((juce::int64) offset) + ", not at an F0";
+    }
+    else if (contents.getStatus() == SysExFileContents::Status::ok)
+    {
+        if (contents.getNumPrograms() == 0 && ! contents.getGlobalData().has_value())
+            return "a file with nothing for the synthesizer accepted";
+
+        for (const auto& [number, dump] : contents.getProgramDumps())
+            if (! juce::isPositiveAndBelow (number, 300) || dump.getSize() != 320)
+                return "a program dump numbered " + juce::String (number) + " accepted";
+
+        for (const auto& dump : contents.getCurrentProgramDumps())
+            if (dump.getSize() != 320)
+                return "a current-program dump of " + juce::String ((int) dump.getSize()) + " bytes accepted";
+
+        if (contents.getGlobalData().has_value() && contents.getGlobalData()->getSize() != 224)
+            return "a global dump of the wrong size accepted";
+    }
+    else if (contents.getStatus() != SysExFileContents::Status::nothingForSynthesizer)
+    {
+        return "reading bytes ended as a file that cannot be read";
+    }
+
+    auto library = std::make_unique<xTV200_data::LibraryData>();
+    library->getProgram (0) = makeSentinelProgram();
+    const auto before = std::make_unique<xTV200_data::LibraryData> (*library);
+    std::vector<int> slots;
+
+    for (int slot = 0; slot < 300 && slots.size() + 1 < contents.getCurrentProgramDumps().size(); ++slot)
+        slots.push_back (slot);
+
+    // One slot too few whenever there is a current-program dump: nothing may change.
+    const auto result = contents.applyTo (*library, slots);
+
+    if (result != SysExFileContents::ApplyResult::applied && *library != *before)
+        return "a refused import changed the library";
+
+    if (result == SysExFileContents::ApplyResult::applied && ! contents.getCurrentProgramDumps().empty())
+        return "current-program dumps applied without a slot for each";
+
+    return describeHashFaults (*library, xTV200_data::LibraryData::numPrograms, "imported library");
 }
 } // namespace fuzz

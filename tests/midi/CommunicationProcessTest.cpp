@@ -1,3 +1,4 @@
+#include "base/LocalizedText.h"
 #include "data/LibraryData.h"
 #include "midi/emulator/SynthesizerEmulator.h"
 #include "midi/GlobalDataFavorites.h"
@@ -139,6 +140,53 @@ TEST_F (CommunicationProcessTest, SelectedProgramsGoInListOrderIntoTheirOwnSlots
     EXPECT_EQ (bytesOf (received.getProgram (9)), bytesOf (library.getProgram (9)));
     EXPECT_EQ (received.getProgram (5), xTV200_data::ProgramData())
         << "programs not asked for stay as they were";
+}
+
+TEST_F (CommunicationProcessTest, AVerifiedWriteReadsEveryWrittenProgramBack)
+{
+    const auto library = makeDistinctLibrary();
+    struct Case
+    {
+        const char* what;
+        int storeWrong;
+        bool wholeLibrary;
+        int code;
+        const char* detail;
+    };
+
+    const Case cases[]{
+        {"selected, stored right", -1, false, Result::noError, ""},
+        {"selected, program 6 stored wrong", 5, false, Result::verifyMismatch, "Programs stored wrongly: 6."},
+        {"library, program 300 stored wrong", 299, true, Result::verifyMismatch, "Programs stored wrongly: 300."},
+        {"selected, a program not written stored wrong", 6, false, Result::noError, ""},
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthesizerEmulatorOptions options;
+        options.storeWrongProgram = c.storeWrong;
+        startEmulator (options);
+
+        const auto modalResult = c.wholeLibrary ? communication->writeLibrary (library, true)
+                                                : communication->writeSelectedPrograms ({9, 5, 7}, library, true);
+
+        EXPECT_EQ (runner.getLastResultCode(), c.code) << c.what;
+        EXPECT_EQ (modalResult, c.code == Result::noError ? 0 : 1) << c.what;
+        EXPECT_TRUE (runner.getLastDetailMessage().startsWith (c.detail)) << c.what << ": " << runner.getLastDetailMessage();
+
+        if (c.code == Result::noError)
+        {
+            EXPECT_EQ (runner.getLastStatusMessage(), getLocalizedText ("CommunicationProcessVerify")) << c.what;
+            // The identity, three writes and three read-backs.
+            EXPECT_EQ (emulator->getNumMessagesReceived(), 7) << c.what;
+        }
+        else
+        {
+            EXPECT_EQ (runner.getLastStatusMessage(), Result::getStatusText (Result::verifyMismatch)) << c.what;
+        }
+
+        emulator->stop();
+    }
 }
 
 TEST_F (CommunicationProcessTest, AnEmptySelectionOnlyIdentifiesTheSynthesizer)

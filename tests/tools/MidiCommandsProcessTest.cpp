@@ -139,6 +139,46 @@ TEST_F (MidiCommandsProcessTest, FailuresEndWithTheirCodeAndTexts)
     EXPECT_FALSE (path ("Other.tvlib").exists()) << "a failed receive writes nothing";
 }
 
+TEST_F (MidiCommandsProcessTest, AVerifiedWriteNamesTheProgramsStoredWrongly)
+{
+    const auto source = writeLibrary();
+    struct Case
+    {
+        juce::StringArray arguments;
+        juce::uint32 exitCode;
+        const char* expected;
+    };
+
+    const Case cases[]{
+        {{"write", source.getFullPathName(), "--verify", "--virtual-synth"},
+         0,
+         "Wrote 300 programs and the favourites to the synthesizer; the programs read back match"},
+        {{"write", source.getFullPathName(), "--programs", "2,300", "--verify", "--virtual-synth"},
+         0,
+         "Wrote 2 programs to the synthesizer; the programs read back match"},
+        {{"write", source.getFullPathName(), "--verify", "--virtual-synth", "--fail-store-wrong", "300"},
+         3,
+         "error: 10 The programs read back differ from the ones written.\nPrograms stored wrongly: 300. "
+         "Please write them again."},
+        {{"write", source.getFullPathName(), "--programs", "1-3", "--verify", "--virtual-synth",
+          "--fail-store-wrong", "2"},
+         3,
+         "Programs stored wrongly: 2."},
+        // Without --verify the same fault goes unnoticed, which is why the check exists.
+        {{"write", source.getFullPathName(), "--programs", "1-3", "--virtual-synth", "--fail-store-wrong", "2"},
+         0,
+         "Wrote 3 programs to the synthesizer\n"},
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runTool (c.arguments);
+        EXPECT_TRUE (run.finished);
+        EXPECT_EQ (run.exitCode, c.exitCode) << c.arguments.joinIntoString (" ") << "\n" << run.output;
+        EXPECT_TRUE (run.output.contains (c.expected)) << run.output;
+    }
+}
+
 TEST_F (MidiCommandsProcessTest, ADumpOfAnotherProgramEndsTheReceiveInATimeoutLeavingTheLibrary)
 {
     // The emulated synthesizer answers the request for program 3 with program

@@ -12,6 +12,7 @@
 #include "tolmvesk/ReceiveCommand.h"
 #include "tolmvesk/ScanCommand.h"
 #include "tolmvesk/SendCommand.h"
+#include "tolmvesk/SysExFileCommands.h"
 #include "tolmvesk/TwitterCommand.h"
 #include "tolmvesk/Usage.h"
 #include "tolmvesk/WriteCommand.h"
@@ -29,6 +30,7 @@ Command findCommand (const juce::String& name)
         {"insert", runInsertCommand}, {"params", runParamsCommand},   {"ports", runPortsCommand},
         {"scan", runScanCommand},     {"receive", runReceiveCommand}, {"write", runWriteCommand},
         {"send", runSendCommand},     {"emulate", runEmulateCommand}, {"twitter", runTwitterCommand},
+        {"export-syx", runExportSyxCommand}, {"import-syx", runImportSyxCommand},
     };
 
     for (const auto& [commandName, command] : commands)

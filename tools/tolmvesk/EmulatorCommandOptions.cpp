@@ -33,6 +33,9 @@ EmulatorCommandOptions EmulatorCommandOptions::take (OptionReader& options)
     if (const auto write = options.takeNumber ("--fail-nak-write", 1, 1000000))
         emulator.nakOnProgramWrite = *write - 1;
 
+    if (const auto number = options.takeNumber ("--fail-store-wrong", 1, 300))
+        emulator.storeWrongProgram = *number - 1;
+
     result.anyGiven = options.getNumTaken() > numTakenBefore;
     return result;
 }

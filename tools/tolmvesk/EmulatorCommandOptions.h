@@ -10,7 +10,7 @@ namespace tolmvesk
     --load FILE (its 300 programs from a library or preset), and the faults
     --fail-silent-after N (messages), --fail-broken-dump NUMBER (1-300),
     --fail-wrong-number NUMBER (1-300), --fail-other-maker, --fail-clock-in-sysex, --fail-split-sysex BYTES,
-    --fail-nak-write N (the N-th program write, from 1).
+    --fail-nak-write N (the N-th program write, from 1), --fail-store-wrong NUMBER (1-300).
 */
 struct EmulatorCommandOptions
 {

@@ -1,11 +1,13 @@
 #include "tolmvesk/TwitterCommandContext.h"
 
 #include "app/OwnerOnlyFileWriter.h"
+#include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/TwitterServicePreferences.h"
 #include "app/VirtualTwitterSession.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
+#include "tolmvesk/TwitterStores.h"
 #include "tolmvesk/TwitterTaskRunner.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
@@ -127,6 +129,13 @@ int TwitterCommandContext::openVirtual (std::ostream& err)
     connection = std::make_unique<twitter::TwitterConnection> (session->getSettings());
     connection->setUserId (session->getUserId().toStdString());
     return ExitStatus::success;
+}
+
+std::unique_ptr<TwitterStores> TwitterCommandContext::openStores()
+{
+    const auto maxLogSize = getPreferences().getInt (xTV200_preferences::PreferenceKeys::TwitterMaxLogSize,
+                                                     xTV200_twitter::TweetStocker::defaultMaxLogSize);
+    return std::make_unique<TwitterStores> (getDataFolder(), maxLogSize);
 }
 
 PreferencesData& TwitterCommandContext::getPreferences()

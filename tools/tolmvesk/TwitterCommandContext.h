@@ -27,6 +27,7 @@ class VirtualTwitterSession;
 namespace tolmvesk
 {
 class OptionReader;
+class TwitterStores;
 
 /** What the account commands of "tolmvesk twitter" share: the service
     options, the preferences and the client's token, kept where the librarian
@@ -66,6 +67,10 @@ public:
         account's token, tweet log and counts: the preferences folder itself,
         or the virtual runs' folder. Needs no open(). */
     juce::File getDataFolder() const;
+
+    /** The tweet log and the new-tweet counts of the data folder, the log
+        trimmed to the preferences' maximum size. */
+    std::unique_ptr<TwitterStores> openStores();
 
     twitter::TwitterConnection& getConnection() { return *connection; }
     xTV200_preferences::PreferencesData& getPreferences();

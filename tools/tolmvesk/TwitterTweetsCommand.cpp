@@ -3,16 +3,15 @@
 #include "app/PreferencesData.h"
 #include "app/VirtualTwitterSession.h"
 #include "base/JsonWriter.h"
-#include "sharing/NewPresetTweetHolder.h"
-#include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
-#include "sharing/TweetSearchRecorder.h"
-#include "sharing/TweetStocker.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
 #include "tolmvesk/ProgramNumber.h"
 #include "tolmvesk/TwitterPresets.h"
+#include "tolmvesk/TwitterStores.h"
 #include "tolmvesk/Usage.h"
+
+#include <limits>
 
 namespace tolmvesk
 {
@@ -112,19 +111,15 @@ int runTwitterTweetsCommand (const juce::StringArray& commandArguments, std::ost
     const auto dataFolder = isVirtual ? application::VirtualTwitterSession::getDataFolder (preferencesFolder)
                                       : preferencesFolder;
     const auto& prefix = operands[0];
-    xTV200_twitter::TweetStocker log (xTV200_twitter::TweetStocker::getLogFile (dataFolder));
+    // Read only: the log is never trimmed or saved here.
+    TwitterStores stores (dataFolder, std::numeric_limits<int>::max());
 
-    if (! isLoggedPrefix (log, prefix) && TwitterPresets().findPrefix (prefix) < 0)
+    if (! isLoggedPrefix (stores.getLog(), prefix) && TwitterPresets().findPrefix (prefix) < 0)
         return reportWrongCommandLine (err, "no installed preset or logged tweet has the prefix " +
                                                 prefix.quoted());
 
-    xTV200_twitter::NewPresetTweetHolder counts ((juce::File()));
-    counts.load (xTV200_twitter::NewPresetTweetHolder::getListFile (dataFolder));
-    PresetTweetRelationHolder relations;
-    log.rebuildRelations (relations);
-    const auto tweets = xTV200_twitter::TweetSearchRecorder (log, counts, relations)
-                            .getProgramTweets (prefix, *programIndex);
-    const auto newCount = counts.getCount (prefix, *programIndex);
+    const auto tweets = stores.getRecorder().getProgramTweets (prefix, *programIndex);
+    const auto newCount = stores.getCounts().getCount (prefix, *programIndex);
 
     if (json)
         printJson (tweets, newCount, out);

@@ -25,7 +25,8 @@ const char* const emulatorNote =
     "--load FILE (its programs), and the faults --fail-silent-after N (messages),\n"
     "--fail-broken-dump NUMBER, --fail-wrong-number NUMBER (answers with another\n"
     "program's dump), --fail-other-maker, --fail-clock-in-sysex,\n"
-    "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write).\n";
+    "--fail-split-sysex BYTES, --fail-nak-write N (the N-th program write),\n"
+    "--fail-store-wrong NUMBER (stores that program with one byte changed).\n";
 
 const char* const optionsNote =
     "Options may stand anywhere before \"--\"; every argument after \"--\" is a file or\n"
@@ -80,14 +81,33 @@ const CommandHelp commands[] = {
      true},
     {"scan", "tolmvesk scan [PORTS]", "Looks for the synthesizer and names the ports it answers on.\n", false,
      true, true},
+    {"export-syx", "tolmvesk export-syx FILE OUT.syx [--programs LIST [--as-current]]",
+     "Writes a .syx file that any MIDI tool can send (amidi -s, for one): without\n"
+     "--programs the 300 program dumps and the global data dump with the favourites,\n"
+     "the messages a library write sends, on channel 1 (the global data's other\n"
+     "settings are not in a library and are sent as zero); with --programs the\n"
+     "listed programs as program dumps with their numbers, or with --as-current as\n"
+     "current-program dumps, which the synthesizer plays without storing them.\n",
+     true, false, false},
+    {"import-syx", "tolmvesk import-syx IN.syx OUT.tvlib [--slots LIST]",
+     "Reads the synthesizer's program, current-program and global data dumps from a\n"
+     ".syx file, on any channel, into a library, which is updated when it exists:\n"
+     "program dumps go to their numbers, current-program dumps to the slots --slots\n"
+     "lists (1, 2, 3... without it), the global data's favourites to the favourites.\n"
+     "Messages for other devices are skipped and counted. A file with nothing for the\n"
+     "synthesizer, or with a broken message (its byte position is named), changes\n"
+     "nothing and ends with exit status 2.\n",
+     true, false, false},
     {"receive", "tolmvesk receive OUT.tvlib [--programs LIST] [PORTS]",
      "Receives the synthesizer's programs and favourites into a library file. With\n"
      "--programs only the listed programs are received, and OUT is updated when it\n"
      "exists.\n",
      true, true, true},
-    {"write", "tolmvesk write IN.tvlib [--programs LIST] [PORTS]",
+    {"write", "tolmvesk write IN.tvlib [--programs LIST] [--verify] [PORTS]",
      "Writes a library's programs and favourites into the synthesizer; with\n"
-     "--programs only the listed programs, without the favourites.\n",
+     "--programs only the listed programs, without the favourites. With --verify\n"
+     "every written program is then read back and compared byte for byte; a\n"
+     "difference fails the write (error 10) and names the programs.\n",
      true, true, true},
     {"send", "tolmvesk send FILE NUMBER [PORTS]",
      "Sends program NUMBER of a file to the synthesizer's current program, without\n"
@@ -101,7 +121,12 @@ const CommandHelp commands[] = {
      "tolmvesk twitter authorize [--pin PIN] [SERVICE]\n"
      "       tolmvesk twitter whoami [--json] [SERVICE]\n"
      "       tolmvesk twitter logout [SERVICE]\n"
+     "       tolmvesk twitter search [--json] [SERVICE]\n"
      "       tolmvesk twitter tweets PREFIX NUMBER [--json] [--virtual-twitter]\n"
+     "       tolmvesk twitter post TEXT [SERVICE]\n"
+     "       tolmvesk twitter tweet-program PRESET NUMBER TEXT [SERVICE]\n"
+     "       tolmvesk twitter retweet ID [SERVICE]\n"
+     "       tolmvesk twitter delete ID [SERVICE]\n"
      "       tolmvesk twitter emulate [--port N] [--tls-cert FILE --tls-key FILE] [--consumer-key KEY "
      "--consumer-secret SECRET] [--fail-slow] [--fail-status CODE] [--fail-rate-limit] "
      "[--fail-malformed-json] [--fail-drop-connection]",
@@ -114,9 +139,20 @@ const CommandHelp commands[] = {
      "and its files, empties the tweet log and the new-tweet counts and makes the\n"
      "librarian forget the account. The token and the settings are kept in the\n"
      "librarian's preferences folder, so both share one account.\n\n"
+     "search runs one search as the librarian does (the newest page of tweets with\n"
+     "#TolmVeskLibrarian and up to six older ones), logs what it finds, counts the\n"
+     "new tweets per program and prints how many were new, how many the log holds and\n"
+     "how many pages came (--json: {\"new\": N, \"logged\": M, \"pages\": P}).\n"
      "tweets lists the logged tweets about program NUMBER (1-300) of the preset with\n"
      "that PREFIX, newest first, with the program's new-tweet count (--json: one\n"
      "object with \"new_count\" and \"tweets\"); it reads the log only.\n\n"
+     "post posts TEXT as it is, adds the posted tweet to the tweet log and prints its\n"
+     "id. tweet-program composes a tweet about program NUMBER of PRESET (a .tvpreset\n"
+     "or .itvpreset file, or the prefix of an installed preset) as the librarian's\n"
+     "tweet dialog does, around TEXT, and posts it as post does; an empty TEXT or a\n"
+     "tweet of 800 characters or more is refused (exit status 1). retweet retweets\n"
+     "the tweet with that ID; delete deletes one of the account's tweets and removes\n"
+     "it from the tweet log, whether the service deleted it or not.\n\n"
      "SERVICE: --api URL (API base, default https://api.x.com), --web URL (web site\n"
      "base), --dialect v2|v1.1 (default v2), --ca-file PATH (certificate authorities to\n"
      "trust, PEM), --consumer-key KEY --consumer-secret SECRET (the keys of the app\n"

@@ -13,6 +13,7 @@ int runWriteCommand (const juce::StringArray& commandArguments, std::ostream& ou
 {
     auto arguments = commandArguments;
     MidiCommandContext context (arguments);
+    const auto verify = context.getOptions().takeFlag ("--verify");
     const auto transfer = LibraryTransferArguments::take ("write", context.getOptions());
     xTV200_data::LibraryData library;
 
@@ -28,15 +29,16 @@ int runWriteCommand (const juce::StringArray& commandArguments, std::ostream& ou
         [&] (xTV200_midi::MidiCommunicationManager& communication)
         {
             if (transfer.programs.has_value())
-                communication.writeSelectedPrograms (*transfer.programs, library);
+                communication.writeSelectedPrograms (*transfer.programs, library, verify);
             else
-                communication.writeLibrary (library);
+                communication.writeLibrary (library, verify);
         },
         err);
 
     if (status == ExitStatus::success)
         out << "Wrote " << transfer.describeCount()
-            << (transfer.programs.has_value() ? "" : " and the favourites") << " to the synthesizer\n";
+            << (transfer.programs.has_value() ? "" : " and the favourites") << " to the synthesizer"
+            << (verify ? "; the programs read back match" : "") << '\n';
 
     return status;
 }

@@ -218,7 +218,12 @@ void SynthesizerEmulator::storeProgram (const AnalyzedInformation& information)
     const auto position = numProgramDumpsReceived++;
     const auto refused = options.writeProtected || position == options.nakOnProgramWrite;
 
-    if (refused || ! memory.setProgram (information.getValue(), information.getData()))
+    auto bytes = information.getData();
+
+    if (information.getValue() == options.storeWrongProgram && bytes.getSize() > 0)
+        bytes[bytes.getSize() - 1] = static_cast<char> (bytes[bytes.getSize() - 1] ^ 0x01);
+
+    if (refused || ! memory.setProgram (information.getValue(), bytes))
     {
         sendShortReply (SysExGenerator::functionDataLoadError);
         return;

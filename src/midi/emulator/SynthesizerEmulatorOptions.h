@@ -70,5 +70,9 @@ struct SynthesizerEmulatorOptions
         with a data load error and not stored.
     */
     int nakOnProgramWrite = -1;
+
+    /** A dump of this program is acknowledged but stored with its last byte
+        changed, as a device whose memory lost a bit would. */
+    int storeWrongProgram = -1;
 };
 } // namespace xTV200_midi
