@@ -3,6 +3,7 @@
 #include "app/TwitterServicePreferences.h"
 #include "app/VirtualTwitterSession.h"
 #include "sharing/TweetAnalyzer.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetSearchRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/TwitterClient.h"
@@ -32,6 +33,7 @@ protected:
         ASSERT_TRUE (session->start (twitter::TwitterDialect::v2, error)) << error;
         twitter::TwitterClient::getInstance()->initialize (session->getDataFolder(), writer);
         ASSERT_TRUE (twitter::TwitterClient::getInstance()->hasAccessToken());
+        twitter::TwitterClient::getInstance()->getConnection().setSettings (session->getSettings());
         xTV200_preferences::PreferencesData::getInstance()->setString (
             xTV200_preferences::PreferenceKeys::TwitterUserID, session->getUserId());
 
@@ -82,9 +84,14 @@ protected:
     xTV200_ui::TwitterContentsComponent& makeServiceContents()
     {
         contents = std::make_unique<xTV200_ui::TwitterContentsComponent> (
-            std::make_unique<xTV200_ui::TweetActionPerformer> (session->getSettings()));
+            std::make_unique<xTV200_ui::TweetActionPerformer>());
         contents->setSize (600, 900);
         contents->setVisible (true);
+        // Each page made searches; what it finds is what the log holds already.
+        EXPECT_FALSE (contents->getRefreshButton().isEnabled());
+        EXPECT_TRUE (test::runMessageLoopUntil (
+            [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+        EXPECT_TRUE (contents->getRefreshButton().isEnabled());
         test::deliverPendingMessages();
         return *contents;
     }
@@ -165,6 +172,33 @@ TEST_F (TwitterPageServiceTest, RetweetAsksThenRunsInTheProgressDialogAndLeavesT
     EXPECT_TRUE (modalWhileRunning) << "no other dialog may open meanwhile";
     EXPECT_EQ (taskResult, 0) << errorText;
     EXPECT_EQ (log().getCount(), logged);
+}
+
+TEST_F (TwitterPageServiceTest, AFailedSearchShowsWhyAndUpdateTweetsTriesAgain)
+{
+    selectProgramOfTweet (false);
+    makeServiceContents();
+    EXPECT_EQ (contents->getStatusText(), "");
+
+    twitter::TwitterEmulatorFaults faults;
+    faults.failureStatus = 503;
+    session->getEmulator().setFaults (faults);
+    contents->getRefreshButton().triggerClick();
+    test::deliverPendingMessages();
+    ASSERT_TRUE (test::runMessageLoopUntil (
+        [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+    test::deliverPendingMessages();
+
+    EXPECT_TRUE (contents->getStatusText().startsWith ("Failed to update tweets (")) << contents->getStatusText();
+    EXPECT_FALSE (contents->getListedTweets().isEmpty()) << "the list keeps what the log holds";
+
+    session->getEmulator().setFaults ({});
+    contents->getRefreshButton().triggerClick();
+    test::deliverPendingMessages();
+    ASSERT_TRUE (test::runMessageLoopUntil (
+        [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+    test::deliverPendingMessages();
+    EXPECT_EQ (contents->getStatusText(), "");
 }
 
 TEST_F (TwitterPageServiceTest, DeclinedQuestionsRunNothing)
