@@ -10,7 +10,10 @@
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterSearchTask.h"
 #include "twitter/emulator/TwitterEmulator.h"
+#include "sharing/TwitterBrowserUrlModel.h"
 #include "ui/AlertDialogComponent.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/NamedFonts.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/state/ModalDialogState.h"
 #include "ui/TweetActionPerformer.h"
@@ -244,5 +247,41 @@ TEST_F (TwitterPageServiceTest, DeleteRemovesTheTweetEvenWhenTheServiceRefuses)
     EXPECT_FALSE (log().contains (tweet.getId()));
     for (const auto& listed : contents->getListedTweets())
         EXPECT_NE (listed.getId(), tweet.getId());
+}
+} // namespace
+
+namespace
+{
+/** The screenshot script's window: the page in a window of its own, with
+    the tweets of a program the emulated service tweets about, and with
+    TOLMVESK_TWITTER_PAGE_SCREENSHOT=browser a link's page open above them.
+    It stays until the script ends the process, or for a minute. */
+TEST_F (TwitterPageServiceTest, ScreenshotShowsThePageUntilClosed)
+{
+    const auto* stage = std::getenv ("TOLMVESK_TWITTER_PAGE_SCREENSHOT");
+
+    if (stage == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
+    selectProgramOfTweet (false);
+    juce::DocumentWindow window ("Twitter page", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&makeServiceContents(), false);
+    window.setBounds (40, 40, 760, 700);
+    window.setVisible (true);
+
+    if (juce::String (stage) == "browser")
+        xTV200_twitter::TwitterBrowserUrlModel::getInstance()->setUrl (session->getSettings().webBaseUrl + "/" +
+                                                                      session->getScreenName());
+
+    test::runMessageLoopUntil ([] { return false; }, 60000);
+    window.clearContentComponent();
+    juce::JUCEApplicationBase::createInstance = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace
