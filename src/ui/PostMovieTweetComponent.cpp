@@ -12,6 +12,7 @@
 #include "twitter/TwitterTaskProcessor.h"
 #include "ui/FontLibrary.h"
 #include "ui/ModalDialogRunner.h"
+#include "ui/state/TweetListRefresher.h"
 
 namespace xTV200_ui
 {
@@ -170,6 +171,9 @@ void PostMovieTweetComponent::logPostedTweet()
                                          *xTV200_twitter::NewPresetTweetHolder::getInstance(),
                                          *xTV200_twitter::PresetTweetRelationHolder::getInstance())
         .recordPosted (completer.complete (task.postedTweet, juce::Time::getCurrentTime()));
+
+    // The Twitter page lists it at once, without a search.
+    TweetListRefresher::getInstance()->refresh();
 }
 
 void PostMovieTweetComponent::setButtonsEnabled (bool enabled)

@@ -21,6 +21,7 @@
 #include "ui/NamedFonts.h"
 #include "ui/PostMovieTweetComponent.h"
 #include "ui/TweetDialog.h"
+#include "ui/TwitterPageFixture.h"
 #include "ui/state/ModalDialogState.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,21 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
         juce::String body;
     };
 
+    // The Twitter page shows the program's tweets.
+    xTV200_ui::RightPanePageModel::getInstance()->setPage (xTV200_ui::RightPanePageModel::webPage);
+    xTV200_data::CurrentProgramData::getInstance()->selectPresetProgram (0, programIndex);
+    test::deliverPendingMessages();
+    xTV200_ui::TwitterContentsComponent page (std::make_unique<test::RecordingTweetActions>());
+    page.setSize (600, 900);
+    page.setVisible (true);
+
+    const auto isListed = [&page] (const juce::String& text) {
+        for (const auto& tweet : page.getListedTweets())
+            if (tweet.getText() == text)
+                return true;
+        return false;
+    };
+
     // 85 characters: the counter shows -5, and OK still sends.
     const Case cases[] = {{twitter::TwitterDialect::v2, "Sounds great! " + repeated ("x", 71)},
                           {twitter::TwitterDialect::v1_1, "Older service " + repeated ("y", 71)}};
@@ -276,10 +292,12 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
         });
 
         EXPECT_EQ (ui::ModalDialogRunner::run ("Tweet", *dialog), 1) << dialog->getDescription().getText();
+        const auto composed = "[TolmVESK's \"Big Lead\" sound] " + c.body + " [LEAD:007] #TolmVeskLibrarian";
         const auto tweets = loggedTweets();
         ASSERT_FALSE (tweets.empty());
-        EXPECT_EQ (tweets.front().getText(), "[TolmVESK's \"Big Lead\" sound] " + c.body + " [LEAD:007] #TolmVeskLibrarian")
-            << "the newest first";
+        EXPECT_EQ (tweets.front().getText(), composed) << "the newest first";
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return isListed (composed); }, 10000))
+            << "the page lists it without a search";
         EXPECT_EQ (xTV200_twitter::NewPresetTweetHolder::getInstance()->getCount ("LEAD", programIndex), 0)
             << "the user's own tweet is not news to them";
     }
