@@ -96,6 +96,16 @@ void PostMovieTweetComponent::resized()
     cancelButton.setBounds (400, 205, 86, 24);
 }
 
+void PostMovieTweetComponent::parentHierarchyChanged()
+{
+    // The window is put together before it shows and takes the focus itself
+    // when its modal loop starts; the field asks for it once that has happened.
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<PostMovieTweetComponent> (this)] {
+        if (safeThis != nullptr && safeThis->isShowing())
+            safeThis->tweetEditor.grabKeyboardFocus();
+    });
+}
+
 void PostMovieTweetComponent::textEditorTextChanged (juce::TextEditor&)
 {
     updateCounter();

@@ -39,6 +39,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    /** Once the dialog's window shows, the text field takes the keys. */
+    void parentHierarchyChanged() override;
+
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void textEditorTextChanged (juce::TextEditor& editor) override;
     void buttonClicked (juce::Button* button) override;

@@ -349,6 +349,17 @@ TEST_F (PostMovieTweetComponentTest, AFailedPostKeepsTheTextAndSaysWhy)
     EXPECT_TRUE (loggedTweets().empty());
 }
 
+TEST_F (PostMovieTweetComponentTest, TheTextFieldTakesTheKeysWhenTheDialogOpens)
+{
+    const auto dialog = makeDialog();
+    bool focused = false;
+    test::runDialogAndThen (*dialog, [&] (juce::Component&) {
+        focused = test::runMessageLoopUntil ([&] { return dialog->getTweetEditor().hasKeyboardFocus (false); }, 10000);
+    });
+
+    EXPECT_TRUE (focused) << "the user types at once";
+}
+
 TEST_F (PostMovieTweetComponentTest, CancelEndsWithNothingSent)
 {
     const auto dialog = makeDialog();
