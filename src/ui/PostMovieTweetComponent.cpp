@@ -8,6 +8,7 @@
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetSearchRecorder.h"
 #include "sharing/TweetStocker.h"
+#include "twitter/TwitterClient.h"
 #include "twitter/TwitterResultText.h"
 #include "twitter/TwitterTaskProcessor.h"
 #include "ui/FontLibrary.h"
@@ -28,11 +29,10 @@ void setUpReadOnly (juce::TextEditor& editor, const juce::String& text)
 }
 } // namespace
 
-PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIndex,
-                                                  const twitter::TwitterServiceSettings& settings)
+PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIndex)
     : generator (presetIndex, programIndex)
     , fixedLength (generator.getFixedLength())
-    , connection (settings)
+    , task (twitter::TwitterClient::getInstance()->getConnection())
 {
     setName ("PostTweetComponent");
     setUpChildren();
@@ -43,7 +43,7 @@ PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIn
 
 PostMovieTweetComponent::~PostMovieTweetComponent()
 {
-    // A post under way still uses the connection and the task.
+    // A post under way still uses the task.
     twitter::TwitterTaskProcessor::getInstance()->removeTask (task);
     task.removeChangeListener (this);
     tweetEditor.removeListener (this);

@@ -10,6 +10,7 @@
 #include "support/FreshSingletons.h"
 #include "twitter/TwitterAccountVerifyTask.h"
 #include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
 #include "twitter/TwitterResultCode.h"
 #include "twitter/TwitterResultText.h"
 #include "twitter/TwitterTaskProcessor.h"
@@ -71,6 +72,7 @@ protected:
         settings.webBaseUrl = emulator.getWebBaseUrl();
         settings.consumerKey = emulator.getConsumerKey();
         settings.consumerSecret = emulator.getConsumerSecret();
+        useSettings();
         authorize();
     }
 
@@ -107,9 +109,12 @@ protected:
         ASSERT_EQ (check.result, twitter::TwitterResultNoError) << check.errorMessage;
     }
 
-    std::unique_ptr<PostMovieTweetComponent> makeDialog (int index = programIndex)
+    /** The client's connection, which the dialog posts through, speaks to the emulated service. */
+    void useSettings() { twitter::TwitterClient::getInstance()->getConnection().setSettings (settings); }
+
+    static std::unique_ptr<PostMovieTweetComponent> makeDialog (int index = programIndex)
     {
-        return std::make_unique<PostMovieTweetComponent> (0, index, settings);
+        return std::make_unique<PostMovieTweetComponent> (0, index);
     }
 
     /** Inserts text at the caret as typing or pasting does, through the input filter. */
@@ -274,6 +279,7 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
     {
         SCOPED_TRACE (twitter::TwitterServiceSettings::getDialectName (c.dialect));
         settings.dialect = c.dialect;
+        useSettings();
         const auto dialog = makeDialog();
         juce::Component::SafePointer<juce::Component> shown (dialog.get());
 
@@ -415,7 +421,7 @@ TEST (TweetDialogScreenshot, ShowsTheTweetDialogUntilItIsClosed)
     xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
 
     const bool japanese = application::getSystemDisplayLanguage() == application::DisplayLanguage::japanese;
-    PostMovieTweetComponent dialog (0, 4, {});
+    PostMovieTweetComponent dialog (0, 4);
     dialog.getTweetEditor().insertTextAtCaret (
         japanese ? juce::String::fromUTF8 ("ライブで使ったパッド。フィルターをゆっくり開くと最高です！")
                  : juce::String ("The pad from last night's set. Open the filter slowly!"));
