@@ -49,6 +49,7 @@ packages=(
     python3
     python3-oauthlib
     openssl
+    curl
     "$@"
 )
 

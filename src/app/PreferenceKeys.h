@@ -11,6 +11,8 @@ namespace xTV200_preferences::PreferenceKeys
 inline constexpr const char* MidiPortAutoScan = "MidiPortAutoScan";
 inline constexpr const char* AutoReceive = "AutoReceive";
 inline constexpr const char* WarnBeforeWriting = "WarnBeforeWriting";
+inline constexpr const char* VerifyLibraryWrites = "VerifyLibraryWrites";
+inline constexpr const char* VerifyProgramWrites = "VerifyProgramWrites";
 inline constexpr const char* MidiInPort = "MidiInPort";
 inline constexpr const char* MidiOutPort = "MidiOutPort";
 inline constexpr const char* LastSavedFolder = "LastSavedFolder";

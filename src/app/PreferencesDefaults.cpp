@@ -22,5 +22,8 @@ void storePreferenceDefaults (PreferencesData& preferences)
     preferences.setDefaultInt (TwitterMaxLogSize, 1000);
     preferences.setDefaultInt (TwitterShortUrlLength, 22);
     preferences.setDefaultInt (TwitterShortUrlLengthHttps, 23);
+    // A whole library is worth the extra round trips; a few programs are quickly written again.
+    preferences.setDefaultBool (VerifyLibraryWrites, true);
+    preferences.setDefaultBool (VerifyProgramWrites, false);
 }
 } // namespace xTV200_preferences

@@ -23,6 +23,7 @@ LeftPaneComponent::LeftPaneComponent()
     programList.setLookAndFeel (&lookAndFeel);
     addAndMakeVisible (programList);
 
+    view.setTwitterAccountState (&librarianAccount);
     view.setNewPresetTweetCounter (&sharingSource.getNewTweets());
     view.setTweetDialogLauncher (&TweetDialog::show);
 

@@ -52,7 +52,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     setUpChildren();
     fillFromPreferences();
-    setSize (540, 315 + TwitterServiceSettingsComponent::preferredHeight);
+    setSize (540, 363 + TwitterServiceSettingsComponent::preferredHeight);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent() = default;
@@ -64,6 +64,8 @@ void PreferencesEditComponent::setUpChildren()
     manualToggle.setButtonText (text ("PreferencesDialogMidiPortManualSetting"));
     autoReceiveToggle.setButtonText (text ("PreferencesDialogAutoReceive"));
     warnToggle.setButtonText (text ("PreferencesDialogWarningBeforeWriting"));
+    verifyLibraryToggle.setButtonText (text ("PreferencesDialogVerifyLibraryWrite"));
+    verifyProgramToggle.setButtonText (text ("PreferencesDialogVerifyProgramWrite"));
     setUpLabel (midiInLabel, text ("PreferencesDialogMidiInPort"));
     setUpLabel (midiOutLabel, text ("PreferencesDialogMidiOutPort"));
     setUpLabel (fontSizeLabel, text ("PreferencesDialogFontSize"));
@@ -89,8 +91,8 @@ void PreferencesEditComponent::setUpChildren()
 
     for (auto* child : std::initializer_list<juce::Component*> {
              &midiPortGroup, &manualToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox, &otherGroup,
-             &autoReceiveToggle, &warnToggle, &fontSizeLabel, &fontSizeSlider, &fontSizeValueLabel, &twitterSettings,
-             &okButton, &cancelButton })
+             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &fontSizeLabel, &fontSizeSlider,
+             &fontSizeValueLabel, &twitterSettings, &okButton, &cancelButton })
         addAndMakeVisible (child);
 }
 
@@ -100,6 +102,10 @@ void PreferencesEditComponent::fillFromPreferences()
     manualToggle.setToggleState (! settings.getBool (Keys::MidiPortAutoScan, true), juce::dontSendNotification);
     autoReceiveToggle.setToggleState (settings.getBool (Keys::AutoReceive, true), juce::dontSendNotification);
     warnToggle.setToggleState (settings.getBool (Keys::WarnBeforeWriting, true), juce::dontSendNotification);
+    verifyLibraryToggle.setToggleState (settings.getBool (Keys::VerifyLibraryWrites, true),
+                                        juce::dontSendNotification);
+    verifyProgramToggle.setToggleState (settings.getBool (Keys::VerifyProgramWrites, false),
+                                        juce::dontSendNotification);
 
     fontSizeSlider.setValue (positionForHeight (settings.getInt (Keys::ProgramListHeight, 0)),
                              juce::sendNotificationAsync);
@@ -151,13 +157,15 @@ void PreferencesEditComponent::resized()
     midiInBox.setBounds (120, 64, 376, 24);
     midiOutLabel.setBounds (32, 96, 80, 24);
     midiOutBox.setBounds (120, 96, 376, 24);
-    otherGroup.setBounds (8, 144, 520, 120);
-    autoReceiveToggle.setBounds (32, 168, 416, 24);
-    warnToggle.setBounds (32, 192, 416, 24);
-    fontSizeLabel.setBounds (48, 224, 160, 24);
-    fontSizeSlider.setBounds (216, 224, 184, 24);
-    fontSizeValueLabel.setBounds (416, 224, 32, 24);
-    twitterSettings.setBounds (8, 264, 520, TwitterServiceSettingsComponent::preferredHeight);
+    otherGroup.setBounds (8, 144, 520, 168);
+    autoReceiveToggle.setBounds (32, 168, 480, 24);
+    warnToggle.setBounds (32, 192, 480, 24);
+    verifyLibraryToggle.setBounds (32, 216, 480, 24);
+    verifyProgramToggle.setBounds (32, 240, 480, 24);
+    fontSizeLabel.setBounds (48, 272, 160, 24);
+    fontSizeSlider.setBounds (216, 272, 184, 24);
+    fontSizeValueLabel.setBounds (416, 272, 32, 24);
+    twitterSettings.setBounds (8, 312, 520, TwitterServiceSettingsComponent::preferredHeight);
 
     // Placed Cancel-first, then swapped so that OK stands left of Cancel.
     const int buttonY = twitterSettings.getBottom() + 14;
@@ -206,6 +214,8 @@ void PreferencesEditComponent::storeAndClose()
 
     auto& settings = preferences();
     settings.setBool (Keys::WarnBeforeWriting, warnToggle.getToggleState());
+    settings.setBool (Keys::VerifyLibraryWrites, verifyLibraryToggle.getToggleState());
+    settings.setBool (Keys::VerifyProgramWrites, verifyProgramToggle.getToggleState());
     settings.setBool (Keys::AutoReceive, autoReceiveToggle.getToggleState());
     settings.setBool (Keys::MidiPortAutoScan, ! manualToggle.getToggleState());
     settings.setString (Keys::MidiInPort, nameAt (inPortNames, midiInBox));

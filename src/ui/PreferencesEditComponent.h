@@ -7,8 +7,9 @@
 namespace ui
 {
 /** The preferences dialog: MIDI ports, automatic receiving, the write warning,
-    the program list's row height and the Twitter service. OK stores the
-    settings (the consumer secret only in its owner-only file) and ends with 1;
+    the verification of writes, the program list's row height and the Twitter
+    service. OK stores the settings (the consumer secret only in its
+    owner-only file) and ends with 1;
     Cancel restores the row height it opened with and ends with 0. */
 class PreferencesEditComponent final : public juce::Component,
                                        public juce::ComboBox::Listener,
@@ -52,6 +53,8 @@ private:
     juce::GroupComponent otherGroup;
     juce::ToggleButton autoReceiveToggle;
     juce::ToggleButton warnToggle;
+    juce::ToggleButton verifyLibraryToggle;
+    juce::ToggleButton verifyProgramToggle;
     juce::Label fontSizeLabel;
     juce::Slider fontSizeSlider { juce::Slider::LinearHorizontal, juce::Slider::NoTextBox };
     juce::Label fontSizeValueLabel;

@@ -3,6 +3,9 @@
 #include "base/LocalizedText.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetStocker.h"
+#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterDeleteTweetTask.h"
+#include "twitter/TwitterRetweetTask.h"
 #include "twitter/TwitterTaskBase.h"
 #include "ui/AlertDialog.h"
 #include "ui/ModalDialogRunner.h"
@@ -12,6 +15,30 @@
 
 namespace xTV200_ui
 {
+namespace
+{
+template <typename TaskType>
+TweetActionPerformer::TaskMaker makerOf (twitter::TwitterConnection& connection)
+{
+    return [&connection] (const juce::String& tweetId)
+    {
+        auto task = std::make_unique<TaskType> (connection);
+        task->tweetId = tweetId;
+        return std::unique_ptr<twitter::TwitterTaskBase> (std::move (task));
+    };
+}
+} // namespace
+
+// The connection is used by one task at a time: each runs in a modal dialog.
+TweetActionPerformer::TweetActionPerformer (const twitter::TwitterServiceSettings& settings)
+    : connection (std::make_unique<twitter::TwitterConnection> (settings))
+    , makeRetweet (makerOf<twitter::TwitterRetweetTask> (*connection))
+    , makeDelete (makerOf<twitter::TwitterDeleteTweetTask> (*connection))
+{
+}
+
+TweetActionPerformer::~TweetActionPerformer() = default;
+
 TweetActionPerformer::TweetActionPerformer (TaskMaker retweetMaker, TaskMaker deleteMaker)
     : makeRetweet (std::move (retweetMaker))
     , makeDelete (std::move (deleteMaker))

@@ -7,7 +7,9 @@
 
 namespace twitter
 {
+class TwitterConnection;
 class TwitterTaskBase;
+struct TwitterServiceSettings;
 }
 
 namespace xTV200_ui
@@ -24,7 +26,11 @@ public:
     /** Makes the task for a tweet id. */
     using TaskMaker = std::function<std::unique_ptr<twitter::TwitterTaskBase> (const juce::String& tweetId)>;
 
+    /** With the service's retweet and delete tasks, on a connection of its own. */
+    explicit TweetActionPerformer (const twitter::TwitterServiceSettings& settings);
+
     TweetActionPerformer (TaskMaker retweetMaker, TaskMaker deleteMaker);
+    ~TweetActionPerformer() override;
 
     void retweetRequested (const twitter::Tweet& tweet) override;
     void deleteRequested (const twitter::Tweet& tweet) override;
@@ -34,6 +40,7 @@ private:
     static bool runConfirmedTask (const char* titleKey, const char* confirmKey,
                                   std::unique_ptr<twitter::TwitterTaskBase> task);
 
+    std::unique_ptr<twitter::TwitterConnection> connection;
     TaskMaker makeRetweet;
     TaskMaker makeDelete;
 };

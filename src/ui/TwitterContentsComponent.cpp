@@ -2,7 +2,6 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
-#include "base/LocalizedText.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/ProgramPresetConnector.h"
@@ -11,14 +10,11 @@
 #include "sharing/TweetStocker.h"
 #include "sharing/TwitterBrowserUrlModel.h"
 #include "twitter/TwitterServiceSettings.h"
-#include "ui/PictureButton.h"
 #include "ui/TweetActionListener.h"
 #include "ui/TweetContentItem.h"
 #include "ui/TweetItemComponent.h"
 #include "ui/state/RightPanePageModel.h"
 #include "ui/state/TweetListRefresher.h"
-
-#include <TolmVESKPictures.h>
 
 #include <optional>
 
@@ -105,15 +101,6 @@ TwitterContentsComponent::TwitterContentsComponent (std::unique_ptr<TweetActionL
     tree.setColour (juce::TreeView::backgroundColourId, juce::Colour (0xfff2e7d2));
     tree.setColour (juce::TreeView::linesColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (tree);
-
-    status.setFont (juce::Font (12.0f));
-    status.setJustificationType (juce::Justification::centredLeft);
-    status.setColour (juce::Label::textColourId, juce::Colour (0xc9000000));
-    addChildComponent (status);
-
-    PictureButton::setPicture (refreshButton, TolmVESKPictures::Refresh_png, TolmVESKPictures::Refresh_pngSize);
-    refreshButton.setTooltip (getLocalizedText ("TooltipTwitterRefreshTweets"));
-    addAndMakeVisible (refreshButton);
 
     setLayout (xTV200_twitter::TwitterBrowserUrlModel::getInstance()->getUrl().isNotEmpty());
     setSize (600, 400);
@@ -241,9 +228,7 @@ void TwitterContentsComponent::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     juce::Component* items[] = {&browser, &resizerBar, &tree};
-    layout.layOutComponents (items, 3, 0, 0, w, h - 37, true, true);
-    status.setBounds (10, h - 31, w - 62, 24);
-    refreshButton.setBounds (w - 42, h - 31, 32, 24);
+    layout.layOutComponents (items, 3, 0, 0, w, h, true, true);
 
     // Row heights depend on the width the texts wrap in.
     if (tree.getWidth() != filledWidth && root != nullptr)

@@ -19,8 +19,8 @@ class TweetActionListener;
 class TweetItemComponent;
 
 /** The Twitter page of an authorized account: the tweets of the tweet log
-    about the program selected, newest first, the browser their links open
-    in above them, and under them the search's status and "Update Tweets".
+    about the program selected, newest first, and above them the browser
+    their links open in.
 
     The list follows the selection at once, without a search, and while the
     page is shown the program's new-tweet count goes back to zero. Message
@@ -69,8 +69,6 @@ private:
     juce::StretchableLayoutResizerBar resizerBar{&layout, 1, false};
     juce::TreeView tree{"new treeview"};
     std::unique_ptr<RootItem> root;
-    juce::Label status{"new label"};
-    juce::ImageButton refreshButton{"new button"};
     int filledWidth = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterContentsComponent)

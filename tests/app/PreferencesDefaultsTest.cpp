@@ -36,11 +36,11 @@ const std::vector<NameAndValue> defaultsInOrder {
     { "MidiInPort", "" },           { "MidiOutPort", "" },           { "LastSavedFolder", "" },
     { "ShowPresetWindow", "0" },    { "ProgramListHeight", "25" },   { "TwitterEnable", "0" },
     { "TwitterUserName", "" },      { "TwitterMaxLogSize", "1000" }, { "TwitterShortUrlLength", "22" },
-    { "TwitterShortUrlLengthHttps", "23" },
+    { "TwitterShortUrlLengthHttps", "23" }, { "VerifyLibraryWrites", "1" }, { "VerifyProgramWrites", "0" },
 };
 } // namespace
 
-TEST (PreferencesDefaults, ANewFileHoldsTheThirteenDefaultsInStartUpOrder)
+TEST (PreferencesDefaults, ANewFileHoldsTheDefaultsInStartUpOrder)
 {
     test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("PreferencesData.xml");

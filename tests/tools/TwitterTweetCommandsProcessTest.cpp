@@ -136,6 +136,53 @@ TEST_P (TwitterTweetCommandsProcess, PostRetweetAndDeleteEndToEnd)
     expectNoSecretPrinted();
 }
 
+TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
+{
+    // An empty log: the newest page and six older ones, all full, of the service's 760 tweets.
+    auto search = run ({"twitter", "search"});
+    ASSERT_EQ (finish (search), 0) << search.standardError;
+    EXPECT_EQ (search.standardOutput, "700 new, 700 logged, 7 pages\n");
+    EXPECT_EQ (readLog().getCount(), 700);
+
+    // The counts and the relation: what tweets lists for a program is what the log holds about it.
+    ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", "1"});
+    ASSERT_EQ (finish (tweets), 0) << tweets.standardError;
+    const auto [status, printed] = test::checkJsonWithPython (
+        home.get(), tweets.standardOutput,
+        "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
+        "assert all('[FAC:001]' in t['text'] for t in d['tweets']), d\n"
+        "ids = [int(t['id']) for t in d['tweets']]\n"
+        "assert ids == sorted(ids, reverse=True), ids\n"
+        "print('ok')\n");
+    EXPECT_EQ (status, 0) << printed;
+
+    // A post, then a search: nothing found again is logged or counted twice.
+    auto post = run ({"twitter", "post", "Fresh one #TolmVeskLibrarian [FAC:001]"});
+    ASSERT_EQ (finish (post), 0) << post.standardError;
+    auto again = run ({"twitter", "search", "--json"});
+    ASSERT_EQ (finish (again), 0) << again.standardError;
+    const auto [againStatus, againPrinted] =
+        test::checkJsonWithPython (home.get(), again.standardOutput,
+                                   "assert sorted(d) == ['logged', 'new', 'pages'], d\n"
+                                   "print(d['new'], d['logged'], d['pages'])\n");
+    EXPECT_EQ (againStatus, 0) << againPrinted;
+    EXPECT_EQ (againPrinted, "0 701 1");
+
+    expectNoSecretPrinted();
+}
+
+TEST_P (TwitterTweetCommandsProcess, SearchWithoutAnAccountAsksNothing)
+{
+    application::OwnerOnlyFileWriter writer;
+    ASSERT_TRUE (twitter::TwitterClientTokenFiles (dataFolder(), writer).remove());
+
+    auto search = run ({"twitter", "search"});
+    EXPECT_EQ (finish (search), 4);
+    EXPECT_EQ (search.standardError,
+               "error: 5 This Twitter account is not authorized.\n(0) No access token to verify account.\n");
+    EXPECT_TRUE (search.standardOutput.empty()) << search.standardOutput;
+}
+
 TEST_P (TwitterTweetCommandsProcess, DeleteRemovesTheTweetFromTheLogEvenWhenTheServiceRefuses)
 {
     {
@@ -228,6 +275,7 @@ TEST_P (TwitterTweetCommandsProcess, WrongOperandsAreACommandLineError)
                                                                        {"twitter", "post"},
                                                                        {"twitter", "post", "a", "b"},
                                                                        {"twitter", "retweet"},
+                                                                       {"twitter", "search", "extra"},
                                                                        {"twitter", "delete", "1", "2"}})
     {
         auto tool = run (arguments);
@@ -242,7 +290,9 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
     faults.failureStatus = 503;
     emulator->setFaults (faults);
 
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"twitter", "post", "Hello"},
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"twitter", "search"},
+                                                                       {"twitter", "search", "--json"},
+                                                                       {"twitter", "post", "Hello"},
                                                                        {"twitter", "tweet-program", "FAC", "1", "x"},
                                                                        {"twitter", "retweet", "1"},
                                                                        {"twitter", "delete", "1"}})
@@ -255,7 +305,11 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
         EXPECT_EQ (lines[0], "error: 11 Failed to verify Twitter account.");
         EXPECT_TRUE (lines[1].startsWith ("(") && lines[1].fromFirstOccurrenceOf (") ", false, false).isNotEmpty())
             << lines[1];
-        EXPECT_TRUE (tool.standardOutput.empty()) << tool.standardOutput;
+        // The search's pages go through the message loop, where the task
+        // processor writes its diagnostic line for each failed task.
+        const auto diagnostic = "Error: " + lines[1].toStdString() + "\n";
+        EXPECT_TRUE (tool.standardOutput.empty() || (arguments[1] == "search" && tool.standardOutput == diagnostic))
+            << tool.standardOutput;
     }
 
     expectNoSecretPrinted();

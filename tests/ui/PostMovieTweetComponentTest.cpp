@@ -75,6 +75,7 @@ protected:
 
     void TearDown() override
     {
+        twitter::TwitterClient::getInstance()->clearAccessToken();
         FreshSingletons::TearDown();
         emulator.stop();
     }

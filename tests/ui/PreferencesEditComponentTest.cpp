@@ -44,12 +44,15 @@ ComponentType& childAt (juce::Component& parent, juce::Rectangle<int> bounds)
     throw std::runtime_error ("no child at " + bounds.toString().toStdString());
 }
 
-juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 502, 94, 24 }); }
-juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 502, 94, 24 }); }
-juce::Slider& slider (juce::Component& c) { return childAt<juce::Slider> (c, { 216, 224, 184, 24 }); }
-juce::Label& valueLabel (juce::Component& c) { return childAt<juce::Label> (c, { 416, 224, 32, 24 }); }
+juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 550, 94, 24 }); }
+juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 550, 94, 24 }); }
+juce::Slider& slider (juce::Component& c) { return childAt<juce::Slider> (c, { 216, 272, 184, 24 }); }
+juce::Label& valueLabel (juce::Component& c) { return childAt<juce::Label> (c, { 416, 272, 32, 24 }); }
 juce::ComboBox& inBox (juce::Component& c) { return childAt<juce::ComboBox> (c, { 120, 64, 376, 24 }); }
 juce::ComboBox& outBox (juce::Component& c) { return childAt<juce::ComboBox> (c, { 120, 96, 376, 24 }); }
+
+juce::ToggleButton& verifyLibraryToggle (juce::Component& c) { return childAt<juce::ToggleButton> (c, { 32, 216, 480, 24 }); }
+juce::ToggleButton& verifyProgramToggle (juce::Component& c) { return childAt<juce::ToggleButton> (c, { 32, 240, 480, 24 }); }
 
 int click (juce::Component& content, juce::Button& (*which) (juce::Component&))
 {
@@ -59,9 +62,32 @@ int click (juce::Component& content, juce::Button& (*which) (juce::Component&))
 TEST_F (PreferencesEditComponentTest, OkLeftOfCancelAndCaptions)
 {
     ui::PreferencesEditComponent content;
-    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 539));
+    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 587));
     EXPECT_EQ (okButton (content).getButtonText(), "OK");
     EXPECT_EQ (cancelButton (content).getButtonText(), "Cancel");
+}
+
+TEST_F (PreferencesEditComponentTest, TheVerifyTogglesShowAndStoreTheChoices)
+{
+    settings().setBool ("VerifyLibraryWrites", true);
+    settings().setBool ("VerifyProgramWrites", false);
+
+    {
+        ui::PreferencesEditComponent content;
+        EXPECT_EQ (verifyLibraryToggle (content).getButtonText(), "Verify library writes by reading the programs back");
+        EXPECT_TRUE (verifyLibraryToggle (content).getToggleState());
+        EXPECT_FALSE (verifyProgramToggle (content).getToggleState());
+        verifyLibraryToggle (content).setToggleState (false, juce::dontSendNotification);
+        verifyProgramToggle (content).setToggleState (true, juce::dontSendNotification);
+        EXPECT_EQ (click (content, okButton), 1);
+    }
+
+    EXPECT_FALSE (settings().getBool ("VerifyLibraryWrites", true));
+    EXPECT_TRUE (settings().getBool ("VerifyProgramWrites", false));
+
+    ui::PreferencesEditComponent reopened;
+    EXPECT_FALSE (verifyLibraryToggle (reopened).getToggleState());
+    EXPECT_TRUE (verifyProgramToggle (reopened).getToggleState());
 }
 
 TEST_F (PreferencesEditComponentTest, StoredHeightPicksTheSliderPositionAndOkStoresTheTableValue)
@@ -85,7 +111,7 @@ TEST_F (PreferencesEditComponentTest, CancelAfterMovingTheSliderKeepsTheOpeningH
     ui::PreferencesEditComponent content;
     slider (content).setValue (4, juce::sendNotificationSync);
     EXPECT_EQ (valueLabel (content).getText(), "5");
-    childAt<juce::ToggleButton> (content, { 32, 168, 416, 24 }).setToggleState (false, juce::dontSendNotification);
+    childAt<juce::ToggleButton> (content, { 32, 168, 480, 24 }).setToggleState (false, juce::dontSendNotification);
     EXPECT_EQ (click (content, cancelButton), 0);
     EXPECT_EQ (settings().getInt ("ProgramListHeight", -1), 22);
     EXPECT_TRUE (settings().getBool ("AutoReceive", false)) << "Cancel stores nothing else";

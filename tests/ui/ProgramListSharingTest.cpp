@@ -1,5 +1,6 @@
 #include "ProgramListFixture.h"
 #include "sharing/NewPresetTweetHolder.h"
+#include "twitter/TwitterClient.h"
 #include "ui/ProgramListItemComponent.h"
 #include "ui/state/ModalDialogState.h"
 
@@ -37,10 +38,11 @@ protected:
         xTV200_data::DataCenter::getInstance()->getPresets().append (preset);
         library().getProgram (4) = preset.getProgram (7);
 
-        pane->setTwitterAccountState (&account);
-
-        if (usesFakeCounter)
+        if (usesFakes)
+        {
+            pane->setTwitterAccountState (&account);
             pane->setNewPresetTweetCounter (&counter);
+        }
 
         pane->setTweetDialogLauncher ([this] (int presetIndex, int programIndex) {
             shown.push_back ({presetIndex, programIndex});
@@ -68,7 +70,7 @@ protected:
 
     FakeAccount account;
     FakeCounter counter;
-    bool usesFakeCounter = true;
+    bool usesFakes = true;
     std::vector<std::pair<int, int>> shown;
     bool modalWhileShown = false;
 };
@@ -123,14 +125,25 @@ TEST_F (ProgramListSharingTest, TheTweetButtonOpensTheDialogForItsPresetProgram)
     EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModal());
 }
 
-/** The list as the librarian starts it: the counts are the counts holder's. */
+/** The list as the librarian starts it: the account is the Twitter client's,
+    the counts are the counts holder's. */
 class ProgramListCountsTest : public ProgramListSharingTest
 {
 protected:
     void SetUp() override
     {
-        usesFakeCounter = false;
+        usesFakes = false;
         ProgramListSharingTest::SetUp();
+        // Other tests of the run may have left a token in the preferences folder.
+        client().clearAccessToken();
+        test::deliverPendingMessages();
+    }
+
+    static twitter::TwitterClient& client() { return *twitter::TwitterClient::getInstance(); }
+
+    bool waitForTweetButton (bool visible)
+    {
+        return test::runMessageLoopUntil ([&] { return item (4).getTweetButton().isVisible() == visible; }, 10000);
     }
 
     static xTV200_twitter::NewPresetTweetHolder& counts() { return *xTV200_twitter::NewPresetTweetHolder::getInstance(); }
@@ -147,8 +160,23 @@ protected:
     }
 };
 
+TEST_F (ProgramListCountsTest, TheTweetButtonFollowsTheAccount)
+{
+    ASSERT_FALSE (client().hasAccessToken());
+    select ({4});
+    test::deliverPendingMessages();
+    EXPECT_FALSE (item (4).getTweetButton().isVisible()) << "no account yet";
+
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
+    EXPECT_TRUE (waitForTweetButton (true)) << "an authorized account offers the button";
+
+    client().clearAccessToken();
+    EXPECT_TRUE (waitForTweetButton (false)) << "a disconnected account takes it away";
+}
+
 TEST_F (ProgramListCountsTest, TheBadgeFollowsTheCountsAsTheyChange)
 {
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
     select ({0});
     EXPECT_FALSE (item (4).getBadge().isVisible()) << "no count yet";
 
@@ -161,6 +189,11 @@ TEST_F (ProgramListCountsTest, TheBadgeFollowsTheCountsAsTheyChange)
     counts().notifyObservers();
     test::deliverPendingMessages();
     EXPECT_EQ (item (4).getBadge().getText(), "2") << "another program's count is not this row's";
+
+    client().clearAccessToken();
+    EXPECT_TRUE (waitForBadge ({})) << "no badge without an account";
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
+    EXPECT_TRUE (waitForBadge ("2"));
 
     counts().resetCount ("BELL", 7);
     counts().notifyObservers();

@@ -6,6 +6,7 @@
 #include "tolmvesk/TwitterLogoutCommand.h"
 #include "tolmvesk/TwitterPostCommand.h"
 #include "tolmvesk/TwitterRetweetCommand.h"
+#include "tolmvesk/TwitterSearchCommand.h"
 #include "tolmvesk/TwitterTweetProgramCommand.h"
 #include "tolmvesk/TwitterTweetsCommand.h"
 #include "tolmvesk/TwitterWhoamiCommand.h"
@@ -18,7 +19,7 @@ namespace tolmvesk
 int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.isEmpty())
-        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, tweets, post, tweet-program, retweet, delete, logout or emulate");
+        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, search, tweets, post, tweet-program, retweet, delete, logout or emulate");
 
     auto subcommandArguments = arguments;
     subcommandArguments.remove (0);
@@ -31,6 +32,9 @@ int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, st
 
     if (arguments[0] == "whoami")
         return runTwitterWhoamiCommand (subcommandArguments, out, err);
+
+    if (arguments[0] == "search")
+        return runTwitterSearchCommand (subcommandArguments, out, err);
 
     if (arguments[0] == "tweets")
         return runTwitterTweetsCommand (subcommandArguments, out, err);

@@ -22,6 +22,7 @@ public:
 
     xTV200_twitter::TweetStocker& getLog() noexcept { return log; }
     xTV200_twitter::NewPresetTweetHolder& getCounts() noexcept { return counts; }
+    xTV200_twitter::PresetTweetRelationHolder& getRelations() noexcept { return relations; }
     xTV200_twitter::TweetSearchRecorder& getRecorder() noexcept { return recorder; }
 
     /** Writes the log and the counts; on failure writes the error line to

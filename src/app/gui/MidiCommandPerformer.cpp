@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/LibraryEditProcessor.h"
+#include "app/PreferenceKeys.h"
+#include "app/PreferencesData.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
@@ -23,6 +25,12 @@ xTV200_midi::MidiCommunicationManager& getCommunication()
 xTV200_data::LibraryData& getLibrary()
 {
     return xTV200_data::DataCenter::getInstance()->getLibrary();
+}
+
+/** Whole-library writes are verified unless the user turned it off; program writes only when turned on. */
+bool shouldVerify (const char* key, bool byDefault)
+{
+    return xTV200_preferences::PreferencesData::getInstance()->getBool (key, byDefault);
 }
 
 xTV200_application::LibraryEditProcessor makeEditor()
@@ -67,7 +75,8 @@ void MidiCommandPerformer::receiveLibrary()
 void MidiCommandPerformer::writeLibrary()
 {
     if (confirmWrite() && checkDriver())
-        getCommunication().writeLibrary (getLibrary());
+        getCommunication().writeLibrary (getLibrary(),
+                                         shouldVerify (xTV200_preferences::PreferenceKeys::VerifyLibraryWrites, true));
 }
 
 void MidiCommandPerformer::receiveSelectedPrograms (const std::vector<int>& selection)
@@ -83,6 +92,7 @@ void MidiCommandPerformer::receiveSelectedPrograms (const std::vector<int>& sele
 void MidiCommandPerformer::writeSelectedPrograms (const std::vector<int>& selection)
 {
     if (! selection.empty() && confirmWrite() && checkDriver())
-        getCommunication().writeSelectedPrograms (selection, getLibrary());
+        getCommunication().writeSelectedPrograms (
+            selection, getLibrary(), shouldVerify (xTV200_preferences::PreferenceKeys::VerifyProgramWrites, false));
 }
 } // namespace xTV200_menu

@@ -1,4 +1,8 @@
 #include "midi/gui/MidiCommunicationDialog.h"
+#include "app/gui/MidiCommandPerformer.h"
+#include "app/PreferenceKeys.h"
+#include "app/PreferencesData.h"
+#include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "midi/emulator/SynthesizerEmulator.h"
 #include "midi/gui/DialogWithNoCloseButton.h"
@@ -252,6 +256,36 @@ TEST_F (MidiCommunicationDialogTest, AFailureWithADetailShowsItInTheTallLayoutUn
     EXPECT_TRUE (shown.detailVisible);
     EXPECT_EQ (shown.dialogBounds.getHeight(), 193);
     EXPECT_FALSE (devices->isOpen());
+}
+
+TEST_F (MidiCommunicationDialogTest, AVerifiedProgramWriteNamesTheProgramStoredWrongly)
+{
+    SynthesizerEmulatorOptions options;
+    options.storeWrongProgram = 1;
+    startEmulator (options);
+    xTV200_preferences::PreferencesData::getInstance()->setBool (
+        xTV200_preferences::PreferenceKeys::VerifyProgramWrites, true);
+    auto& library = xTV200_data::DataCenter::getInstance()->getLibrary();
+    library.initialize();
+
+    // As Write Program Data does once the user has confirmed.
+    xTV200_menu::MidiCommandPerformer ([] { return true; }).writeSelectedPrograms ({0, 1, 2});
+
+    ASSERT_TRUE (driver->whenResultShown.has_value()) << "the verify did not fail the write";
+    const auto& shown = *driver->whenResultShown;
+    expectResultShownWithOk (shown);
+    EXPECT_EQ (shown.title, "Write Program Data");
+    EXPECT_EQ (shown.status, "The programs read back differ from the ones written.");
+    EXPECT_EQ (shown.detail, "Programs stored wrongly: 2. Please write them again.");
+    EXPECT_TRUE (shown.detailVisible);
+    // Written and read back: the fault is in the synthesizer's memory, not on the way there.
+    EXPECT_EQ (emulator->getNumProgramWrites(), 3);
+    EXPECT_NE (emulator->getMemory().getProgram (1),
+               juce::MemoryBlock (library.getProgram (1).getBytes(), xTV200_data::ProgramData::numBytes));
+
+    // The preferences file outlives the test: leave the default for the next ones.
+    xTV200_preferences::PreferencesData::getInstance()->setBool (
+        xTV200_preferences::PreferenceKeys::VerifyProgramWrites, false);
 }
 
 TEST_F (MidiCommunicationDialogTest, APortThatCannotBeOpenedShowsItsTextInTheShortLayout)
