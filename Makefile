@@ -23,10 +23,12 @@ build: configure
 
 LIBRARIAN = $(BUILD_DIR)/src/tolmvesk_librarian_artefacts/$(CMAKE_BUILD_TYPE)/tolmvesk-librarian
 
-# Starts the librarian on the built-in emulated synthesizer; leave out
-# --virtual-synth to use the synthesizer on the computer's MIDI ports.
+# Starts the librarian on the built-in emulated synthesizer and Twitter
+# service (the run's settings and data kept apart from yours); leave out
+# --virtual-synth to use the synthesizer on the computer's MIDI ports, and
+# --virtual-twitter to use your own Twitter account.
 run: build
-	$(LIBRARIAN) --virtual-synth
+	$(LIBRARIAN) --virtual-synth --virtual-twitter
 
 # Installs the librarian, the tool and the desktop files (menu entry, icons,
 # file types, AppStream description) under PREFIX; DESTDIR stages them.

@@ -12,9 +12,10 @@ set(TOLMVESK_PACKAGE_MAINTAINER "TolmVESK Sound Librarian developers <librarian@
     CACHE STRING "The maintainer named in the Debian package")
 
 # The Debian packages the programs run or open at run time, which the shared
-# library dependencies cannot show. The Twitter sign-in's browser will need
-# its packages here; nothing needs one yet.
-set(TOLMVESK_BROWSER_RUNTIME_PACKAGES)
+# library dependencies cannot show: the Twitter page's browser opens
+# libwebkit2gtk-4.0.so and libgtk-3.so by these unversioned names, which only
+# the development packages provide.
+set(TOLMVESK_BROWSER_RUNTIME_PACKAGES libwebkit2gtk-4.0-dev libgtk-3-dev)
 
 # The copyright file and the changelog that a Debian package carries in its
 # documentation folder; the changelog is compressed with gzip -9n, and its

@@ -27,6 +27,8 @@ packages=(
     libxrandr-dev
     libxinerama-dev
     libxcursor-dev
+    libgtk-3-dev
+    libwebkit2gtk-4.0-dev
     librsvg2-bin
     fonts-liberation
     fonts-ipafont-gothic
@@ -47,6 +49,7 @@ packages=(
     python3
     python3-oauthlib
     openssl
+    curl
     "$@"
 )
 

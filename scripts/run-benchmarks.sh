@@ -2,9 +2,15 @@
 # Runs the benchmarks of an optimised build and compares opening and saving a
 # library file with a peer: Python's zipfile and xml.etree reading the same
 # file. The goal is that our open and our save each take under a third of
-# the peer's read time. Then it measures whole-library MIDI transfers against
+# the peer's read time: the open, a save with nothing to reuse (a library
+# never opened or saved before) and the usual save (one program changed
+# since the library was opened), which compresses only that program again.
+# It does the same for a tweet log of 1,000 tweets against Python's
+# xml.etree reading it. Then it measures whole-library MIDI transfers against
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
-# the DIN wire rate (wall time against the wire's own floor).
+# the DIN wire rate (wall time against the wire's own floor). Last, a whole
+# Twitter search (seven full pages) against the emulated service, beside the
+# same seven requests made by curl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +21,7 @@ cmake --build "$build_dir" --target tolmvesk_benchmarks -j "$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TOLMVESK_BENCH_LIBRARY="$work/library.tvlib"
+export TOLMVESK_BENCH_TWEET_LOG="$work/TweetLogs.xml"
 
 bench="$build_dir/bench/tolmvesk_benchmarks"
 
@@ -23,12 +30,15 @@ bench="$build_dir/bench/tolmvesk_benchmarks"
 # its own ratios: the median of the rounds is the verdict.
 rounds=5
 for round in $(seq "$rounds"); do
-    "$bench" --benchmark_filter='^(save|open)LibraryFile(/|$)' \
+    "$bench" --benchmark_filter='^(save|open)LibraryFile(Warm)?(/|$)' \
         --benchmark_out="$work/library-$round.json" --benchmark_out_format=json > /dev/null
     python3 bench/peer_read_library.py "$TOLMVESK_BENCH_LIBRARY" > "$work/peer-$round.txt"
+    "$bench" --benchmark_filter='^(save|load)TweetLog(/|$)' \
+        --benchmark_out="$work/tweetlog-$round.json" --benchmark_out_format=json > /dev/null
+    python3 bench/peer_read_tweet_log.py "$TOLMVESK_BENCH_TWEET_LOG" > "$work/tweetlog-peer-$round.txt"
 done
 
-"$bench" --benchmark_filter='-^(save|open)LibraryFile(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
+"$bench" --benchmark_filter='-^((save|open)LibraryFile(Warm)?|(save|load)TweetLog)(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
 
 python3 - "$work" "$rounds" <<'PY'
 import json, statistics, sys
@@ -38,26 +48,31 @@ def load(path):
     # Names carry the run's settings ("receiveLibraryPaced/iterations:1/..."): key by the function.
     return {b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]}
 
-peers, ours = [], {"openLibraryFile": [], "saveLibraryFile": []}
-for round in range(1, rounds + 1):
-    library = load("%s/library-%d.json" % (work, round))
-    peer = float(open("%s/peer-%d.txt" % (work, round)).read())
-    peers.append(peer)
-    for name in ours:
-        ours[name].append((library[name]["real_time"], library[name]["real_time"] / peer,
-                           library[name]["cpu_time"]))
+def compare(title, ours_file, peer_file, names):
+    peers, ours = [], {name: [] for name in names}
+    for round in range(1, rounds + 1):
+        measured = load("%s/%s-%d.json" % (work, ours_file, round))
+        peer = float(open("%s/%s-%d.txt" % (work, peer_file, round)).read())
+        peers.append(peer)
+        for name in ours:
+            ours[name].append((measured[name]["real_time"], measured[name]["real_time"] / peer,
+                               measured[name]["cpu_time"]))
 
-print("\nPeer read (Python zipfile + xml.etree), median of %d rounds: %.2f ms (%.2f to %.2f)"
-      % (rounds, statistics.median(peers), min(peers), max(peers)))
-for name, measured in ours.items():
-    ratios = [ratio for _, ratio, _ in measured]
-    ratio = statistics.median(ratios)
-    verdict = "meets" if ratio < 1 / 3 else "misses"
-    print("%-16s %8.2f ms  = %.2f of the peer's read, rounds %.2f to %.2f (%s the goal of < 0.33)"
-          % (name, statistics.median([ms for ms, _, _ in measured]), ratio, min(ratios), max(ratios), verdict))
-    # CPU time of all our threads: what the machine's other load does not
-    # inflate, to tell a slower build from a busier machine.
-    print("%-16s %8.2f ms CPU time (all threads)" % ("", statistics.median([cpu for _, _, cpu in measured])))
+    print("\n%s, median of %d rounds: %.2f ms (%.2f to %.2f)"
+          % (title, rounds, statistics.median(peers), min(peers), max(peers)))
+    for name, measured in ours.items():
+        ratios = [ratio for _, ratio, _ in measured]
+        ratio = statistics.median(ratios)
+        verdict = "meets" if ratio < 1 / 3 else "misses"
+        print("%-19s %8.2f ms  = %.2f of the peer's read, rounds %.2f to %.2f (%s the goal of < 0.33)"
+              % (name, statistics.median([ms for ms, _, _ in measured]), ratio, min(ratios), max(ratios), verdict))
+        # CPU time of all our threads: what the machine's other load does not
+        # inflate, to tell a slower build from a busier machine.
+        print("%-19s %8.2f ms CPU time (all threads)" % ("", statistics.median([cpu for _, _, cpu in measured])))
+
+compare("Peer read (Python zipfile + xml.etree)", "library", "peer", ["openLibraryFile", "saveLibraryFile", "saveLibraryFileWarm"])
+compare("Peer read of a 1,000-tweet log (Python xml.etree)", "tweetlog", "tweetlog-peer",
+        ["loadTweetLog", "saveTweetLog"])
 
 results = load("%s/results.json" % work)
 print("\nMIDI transfers of a whole library against the emulated synthesizer")
@@ -74,4 +89,13 @@ receive = results["receiveLibraryPaced"]
 print("Goals for a receive: CPU time <= 2 %% of the wall time (%s), within 1 %% of the wire floor (%s)"
       % ("met" if receive["cpu_share_of_wall"] <= 0.02 else "missed",
          "met" if receive["wall_to_wire_floor"] <= 1.01 else "missed"))
+
+search, curl = results["wholeSearch"], results["curlSevenPages"]
+share = search["client_cpu_ms"] / search["real_time"]
+print("\nA whole Twitter search (seven pages of 100) against the emulated service")
+print("client: %.1f ms wall, %.1f ms CPU of its two threads (%.0f %% of the wall); curl, the same requests: %.1f ms"
+      % (search["real_time"], search["client_cpu_ms"], share * 100, curl["real_time"]))
+print("Goals: client CPU <= 25 %% of its wall (%s), wall <= 1.5 x curl's (%.2f x, %s)"
+      % ("met" if share <= 0.25 else "missed", search["real_time"] / curl["real_time"],
+         "met" if search["real_time"] <= 1.5 * curl["real_time"] else "missed"))
 PY

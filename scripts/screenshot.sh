@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -129,6 +129,24 @@ case $SHOT_SCENARIO in
         start "$home/Damaged.tvlib"
         snap alert-read-error 3
         ;;
+    twitter-authorize)
+        # The Option menu ends with the account command and About.
+        start --virtual-twitter
+        sleep 4
+        click 350 12
+        press Up Up Return
+        snap twitter-authorize-waiting 3
+        # The PIN field's centre is 267 from the dialog's left and 75 above
+        # its bottom, OK's 343 and 27.
+        click_dialog 267 75
+        xdotool type 0000000
+        click_dialog 343 27
+        snap twitter-authorize-failure 3
+        press Escape
+        press ctrl+comma
+        snap preferences-twitter
+        press Escape
+        ;;
     long-alert)
         TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'
         window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
@@ -136,5 +154,46 @@ case $SHOT_SCENARIO in
         snap alert-five-lines
         press Escape
         wait "$pid"
+        ;;
+    tweet-dialog)
+        TOLMVESK_TWEET_SCREENSHOT=1 run "$guiTests" --gtest_filter='TweetDialogScreenshot.*'
+        window=$(xdotool search --sync --onlyvisible --name '.+' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap tweet-dialog
+        press Escape
+        wait "$pid"
+        ;;
+    debug-window)
+        # The framework makes the window's X window again while it sets it
+        # up, so a window just found may be gone: look again until one takes
+        # the focus.
+        focus_debug_window() {
+            for _ in 1 2 3 4 5 6 7 8 9 10; do
+                sleep 1
+                window=$(xdotool search --onlyvisible --name '^(Debug|デバッグ)$' 2>/dev/null | head -1) || continue
+                [[ -n $window ]] && xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+            done
+            return 1
+        }
+        # The marker file of debug mode; the window's positions are relative
+        # to its top left corner: the tab bar is 28 high, the filter field
+        # lies in the row below the program's name.
+        folder="$home/.config/VESK/VESK TolmVESK Sound Librarian"
+        mkdir -p "$folder"
+        touch "$folder/DebugMode.txt"
+        start
+        sleep 4
+        click 350 12
+        press Up Return
+        focus_debug_window
+        snap debug-parameters 2
+        click 200 77
+        xdotool type unison
+        snap debug-filter
+        kill "$pid"
+        wait "$pid" || true
+        TOLMVESK_DEBUG_WINDOW_SCREENSHOT=1 run "$guiTests" --gtest_filter='DebugWindowTest.Screenshot*'
+        focus_debug_window
+        snap debug-tweets 2
         ;;
 esac

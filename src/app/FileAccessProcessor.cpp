@@ -27,6 +27,16 @@ LibraryData& getLibrary()
 {
     return xTV200_data::DataCenter::getInstance()->getLibrary();
 }
+
+/** The compressed entries of the library file last opened or saved, so that
+    a save compresses only the programs edited since. Message thread only, as
+    every open and save is. */
+file::CompressedEntryCache& getLibraryStreams()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    static file::CompressedEntryCache streams;
+    return streams;
+}
 } // namespace
 
 int FileAccessProcessor::openLibraryFile (const juce::File& file)
@@ -34,7 +44,7 @@ int FileAccessProcessor::openLibraryFile (const juce::File& file)
     // Libraries are large; they live on the heap rather than the stack.
     auto read = std::make_unique<LibraryData>();
 
-    const auto code = xTV200_file::LibraryFileReader (*read).read (file);
+    const auto code = xTV200_file::LibraryFileReader (*read, &getLibraryStreams()).read (file);
 
     if (code == file::ReadResult::noError)
         replaceLibrary (*read, file);
@@ -44,7 +54,7 @@ int FileAccessProcessor::openLibraryFile (const juce::File& file)
 
 int FileAccessProcessor::saveLibraryFile (const juce::File& file)
 {
-    const auto code = xTV200_file::LibraryFileWriter (getLibrary()).write (file);
+    const auto code = xTV200_file::LibraryFileWriter (getLibrary(), &getLibraryStreams()).write (file);
 
     if (code == file::WriteResult::noError)
     {

@@ -22,7 +22,8 @@ bool hasOption (int argc, const char* argv[], std::initializer_list<const char*>
 int LibrarianLauncher::launch (int argc, const char* argv[], const Environment& environment)
 {
     if (argc >= 2 && std::strcmp (argv[1], frameworkChildOption) == 0)
-        return environment.runFramework (argc, argv);
+        return environment.runBrowserChild != nullptr ? environment.runBrowserChild (argc, argv)
+                                                       : environment.runFramework (argc, argv);
 
     if (hasOption (argc, argv, {"--help", "-h"}))
     {
@@ -68,6 +69,8 @@ juce::String LibrarianLauncher::getHelpText()
            "                              program NUMBER (1-300) with the next program\n"
            "  --fail-store-wrong NUMBER   (with --virtual-synth) store program NUMBER\n"
            "                              (1-300) with one byte changed\n"
+           "  --virtual-twitter           use the built-in emulated Twitter service; the\n"
+           "                              run keeps its settings and data apart from yours\n"
            "  -h, --help                  show this help and exit\n"
            "  --version                   show the version and exit\n"
            "\n"

@@ -13,8 +13,9 @@ namespace xTV200_application
     or the hand-over. Anything else goes to the framework unchanged.
 
     The framework's web-browser child (its first argument is
-    frameworkChildOption) is handed to the framework before anything of ours
-    is looked at: it is a helper process of a running librarian, not a start.
+    frameworkChildOption) is handed to the browser's own entry point before
+    anything of ours is looked at: it is a helper process of a running
+    librarian, not a start.
 */
 class LibrarianLauncher final
 {
@@ -32,6 +33,11 @@ public:
 
         std::ostream& out;
         std::ostream& err;
+
+        /** Runs the framework's web-browser child. The framework's own main
+            function cannot: it is built into the core, which knows nothing
+            of the browser. Unset, the child goes to runFramework. */
+        std::function<int (int argc, const char* argv[])> runBrowserChild = {};
     };
 
     /** Returns the process's exit code. */

@@ -47,4 +47,9 @@ inline constexpr const char* PresetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* PresetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* PresetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* PresetWindowHeight = "PresetWindowHeight";
+
+inline constexpr const char* DebugWindowPositionX = "DebugWindowPositionX";
+inline constexpr const char* DebugWindowPositionY = "DebugWindowPositionY";
+inline constexpr const char* DebugWindowWidth = "DebugWindowWidth";
+inline constexpr const char* DebugWindowHeight = "DebugWindowHeight";
 } // namespace xTV200_preferences::PreferenceKeys

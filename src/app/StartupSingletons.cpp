@@ -4,11 +4,11 @@
 #include "app/DataEditStatus.h"
 #include "app/DebugModeModel.h"
 #include "app/LastSavedFileStatus.h"
-#include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/PreferencesDefaults.h"
+#include "app/TwitterStartup.h"
 #include "base/CTRVResource.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
@@ -19,8 +19,6 @@
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
-#include "twitter/TwitterClient.h"
-#include "twitter/TwitterTaskProcessor.h"
 #include "ui/state/ModalDialogState.h"
 
 namespace xTV200_application
@@ -52,12 +50,7 @@ bool StartupSingletons::createInStartupOrder (const std::function<void()>& creat
     application::DataEditStatus::getInstance();
     application::LastSavedFileStatus::getInstance();
 
-    // The client reads its token files from the preferences folder at once;
-    // the processor's worker thread sleeps until a task is added.
-    static application::OwnerOnlyFileWriter secretFileWriter; // outlives the client
-    twitter::TwitterClient::getInstance()->initialize (
-        xTV200_preferences::PreferencesData::getPreferencesFolder(), secretFileWriter);
-    twitter::TwitterTaskProcessor::getInstance();
+    TwitterStartup::createSingletons();
 
     return isJapanese;
 }

@@ -15,9 +15,11 @@ namespace xTV200_application
     never deleted), the selection, the undo history, the current program
     (which listens to both), the modal dialog state, the menu layer when
     given, the data and preset broadcasters, the edit and file status, then
-    the Twitter client (given the preferences folder, which holds its token
-    files) and the Twitter task processor; the rest of the Twitter layer
-    takes its place after them when it is added.
+    the Twitter layer (TwitterStartup::createSingletons()): the client (given
+    the preferences folder, which holds its token files), the task
+    processor, the profile picture cache and its manager, the tweet log, the
+    new-tweet counts, the program-tweet relation, the tweet searcher and the
+    configuration fetch.
 */
 struct StartupSingletons
 {

@@ -56,4 +56,42 @@ std::vector<ParameterListEntry> listGlobalParameters (DataBlock globalBytes)
     return listGroups (firstGlobalParameterGroup, numParameterGroups, globalBytes);
 }
 
+const char* getParameterStateName (const ParameterListEntry& entry) noexcept
+{
+    if (! entry.hasRecord)
+        return "no record";
+
+    return entry.active ? "active" : "inactive";
+}
+
+juce::String writeParameterListing (const std::vector<ParameterListEntry>& entries)
+{
+    juce::String text ("Group\tIndex\tSection\tName\tValue\tText\tState\n");
+    text.preallocateBytes (entries.size() * 48);
+
+    for (const auto& entry : entries)
+    {
+        const auto* group = getParameterGroup (entry.id.group);
+        text << entry.id.group << '\t' << entry.id.index << '\t' << (group != nullptr ? group->section : "")
+             << '\t' << entry.info.name << '\t' << entry.value << '\t' << entry.text << '\t'
+             << getParameterStateName (entry) << '\n';
+    }
+
+    return text;
+}
+
+bool matchesParameterFilter (const ParameterListEntry& entry, const juce::String& word)
+{
+    const auto trimmed = word.trim();
+
+    if (trimmed.isEmpty() || trimmed == juce::String (entry.id.group))
+        return true;
+
+    const auto* group = getParameterGroup (entry.id.group);
+
+    return juce::String (entry.info.name).containsIgnoreCase (trimmed) ||
+           (group != nullptr && juce::String (group->section).containsIgnoreCase (trimmed)) ||
+           entry.text.containsIgnoreCase (trimmed);
+}
+
 } // namespace xTV200_data

@@ -32,4 +32,17 @@ std::vector<ParameterListEntry> listProgramParameters (DataBlock programBytes);
 /** Every parameter of a global data block (groups 9 to 18), in group and index order. */
 std::vector<ParameterListEntry> listGlobalParameters (DataBlock globalBytes);
 
+/** "active", "inactive" or, for an entry without a record, "no record". */
+const char* getParameterStateName (const ParameterListEntry& entry) noexcept;
+
+/** The entries as tab-separated text: a heading line (Group, Index, Section,
+    Name, Value, Text, State), then one line per entry, each ending in a line
+    feed. The same text whoever asks, so that listings can be compared. */
+juce::String writeParameterListing (const std::vector<ParameterListEntry>& entries);
+
+/** True when word is empty, equals the entry's group number, or appears,
+    without regard to case, in its name, its group's section or its text.
+    Leading and trailing blanks of word are ignored. */
+bool matchesParameterFilter (const ParameterListEntry& entry, const juce::String& word);
+
 } // namespace xTV200_data

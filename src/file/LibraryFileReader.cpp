@@ -2,12 +2,16 @@
 
 #include "file/FileResultCodes.h"
 #include "file/ZipLibraryFileReader.h"
+#include "file/ZipLibraryFileWriter.h"
 
 namespace xTV200_file
 {
 int LibraryFileReader::read (const juce::File& file)
 {
     ZipLibraryFileReader reader (file);
+
+    if (streams != nullptr)
+        reader.keepCompressedStreams();
 
     if (const auto code = reader.read(); code != file::ReadResult::noError)
         return code;
@@ -26,6 +30,11 @@ int LibraryFileReader::read (const juce::File& file)
         result->getProgram (static_cast<int> (index)) = programs[index].program;
 
     library.copyFrom (*result);
+
+    // The streams become those a save at the writer's level may reuse.
+    if (streams != nullptr)
+        streams->replaceWith (reader.takeCompressedStreams (ZipLibraryFileWriter::compressionLevel));
+
     return file::ReadResult::noError;
 }
 } // namespace xTV200_file

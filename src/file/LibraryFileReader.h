@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "file/CompressedEntryCache.h"
 #include "file/FileReader.h"
 
 namespace xTV200_file
@@ -10,12 +11,18 @@ namespace xTV200_file
     The file is read into a fresh library; only when all of it has been read
     does it replace the target, so on any code but 0 the target is untouched.
     Programs the file does not hold are initial programs with empty texts.
+
+    With knownStreams, a file read whole leaves its entries' compressed
+    streams there, so that saving the library again compresses only what
+    changed; a file that fails to read leaves the cache as it was.
 */
 class LibraryFileReader final : public file::FileReader
 {
 public:
-    explicit LibraryFileReader (xTV200_data::LibraryData& libraryToFill)
+    explicit LibraryFileReader (xTV200_data::LibraryData& libraryToFill,
+                                file::CompressedEntryCache* knownStreams = nullptr)
         : library (libraryToFill)
+        , streams (knownStreams)
     {
     }
 
@@ -25,6 +32,7 @@ public:
 
 private:
     xTV200_data::LibraryData& library;
+    file::CompressedEntryCache* const streams;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryFileReader)
 };

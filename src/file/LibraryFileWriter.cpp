@@ -12,6 +12,6 @@ int LibraryFileWriter::write (const juce::File& file)
     for (int index = 0; index < xTV200_data::LibraryData::numPrograms; ++index)
         writer.addProgramData (library.getProgram (index));
 
-    return writer.writeToFile (file);
+    return writer.writeToFile (file, streams);
 }
 } // namespace xTV200_file

@@ -1,5 +1,6 @@
 #include "file/MemoryBasedZipBuilder.h"
 
+#include "file/CompressedEntryCache.h"
 #include "file/ZipEntryCompressor.h"
 #include "file/ZipLayout.h"
 
@@ -76,14 +77,14 @@ void MemoryBasedZipBuilder::addDeferredEntry (const juce::String& name, DataMake
     entries.back().makeData = std::move (makeData);
 }
 
-bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& target)
+bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& target, CompressedEntryCache* knownStreams)
 {
     if (! entriesFitTheLayout())
         return false;
 
     std::vector<juce::MemoryBlock> compressed (entries.size());
 
-    if (! ZipEntryCompressor (entries).compressAll (compressed))
+    if (! ZipEntryCompressor (entries, knownStreams).compressAll (compressed))
         return false;
 
     const auto archiveStart = target.getPosition();
@@ -118,7 +119,26 @@ bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& target)
 
     writeEndRecord (target, getNumEntries(), static_cast<juce::uint32> (directorySize),
                     static_cast<juce::uint32> (directoryOffset));
+
+    if (knownStreams != nullptr)
+        rememberStreams (compressed, *knownStreams);
+
     return true;
+}
+
+void MemoryBasedZipBuilder::rememberStreams (std::vector<juce::MemoryBlock>& compressed,
+                                             CompressedEntryCache& knownStreams) const
+{
+    std::vector<CompressedEntryCache::Stream> streams;
+    streams.reserve (entries.size());
+
+    // The entries keep their bytes, which their records still describe.
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (const auto& entry = entries[i]; entry.compressionLevel > 0)
+            streams.push_back (
+                {entry.compressionLevel, entry.checksum, entry.data, std::move (compressed[i])});
+
+    knownStreams.replaceWith (std::move (streams));
 }
 
 bool MemoryBasedZipBuilder::entriesFitTheLayout() const

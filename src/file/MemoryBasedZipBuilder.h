@@ -7,6 +7,8 @@
 
 namespace file
 {
+class CompressedEntryCache;
+
 /** Collects named blocks of bytes and writes them as one zip archive.
 
     The archive holds, in the order the entries were added, a local header and
@@ -70,14 +72,21 @@ public:
         Returns false, having written nothing, when the entries do not fit the
         16-bit count or their names the 16-bit name length or an entry the
         32-bit size, or making or compressing an entry fails, and returns
-        false part-way when the archive outgrows the 32-bit sizes and offsets. Writes to the target itself are not checked:
-        the caller judges them by its own stream. Archives of many entries or
-        much data are compressed on two threads.
+        false part-way when the archive outgrows the 32-bit sizes and offsets.
+        Writes to the target itself are not checked: the caller judges them by
+        its own stream. Archives of many entries or much data are compressed
+        on two threads.
+
+        With knownStreams, an entry whose bytes it holds takes the stream from
+        there instead of being compressed again, and once the archive is
+        written the cache holds this archive's streams instead.
     */
-    bool writeToStream (juce::OutputStream& target);
+    bool writeToStream (juce::OutputStream& target, CompressedEntryCache* knownStreams = nullptr);
 
 private:
     bool entriesFitTheLayout() const;
+    void rememberStreams (std::vector<juce::MemoryBlock>& compressed,
+                          CompressedEntryCache& knownStreams) const;
     static void writeLocalHeader (juce::OutputStream& target, const DataEntry& entry);
     static void writeCentralHeader (juce::OutputStream& target, const DataEntry& entry);
     static void writeEndRecord (juce::OutputStream& target, int numEntries, juce::uint32 directorySize,

@@ -157,16 +157,41 @@ juce::Result MemoryBasedZipUncompressor::uncompressAll()
 
     for (const auto& entry : entries)
     {
-        juce::MemoryBlock bytes;
-        const auto result = uncompressEntry (bufferedArchive, *inflater, entry, bytes);
+        juce::MemoryBlock stored, bytes;
+        const auto result = uncompressEntry (bufferedArchive, *inflater, entry, stored, bytes);
 
         if (result.failed())
             return result;
 
-        entryData.emplace (entry.name, std::move (bytes));
+        const auto [kept, added] = entryData.emplace (entry.name, std::move (bytes));
+
+        if (added && keepsStreams && entry.compressed)
+            streams.push_back ({&kept->second, {0, entry.checksum, {}, std::move (stored)}});
     }
 
+    uncompressed = true;
     return juce::Result::ok();
+}
+
+std::vector<CompressedEntryCache::Stream> MemoryBasedZipUncompressor::takeCompressedStreams (int level)
+{
+    const juce::ScopedLock scopedLock (lock);
+    std::vector<CompressedEntryCache::Stream> taken;
+
+    if (! uncompressed)
+        return taken;
+
+    taken.reserve (streams.size());
+
+    for (auto& [bytes, stream] : streams)
+    {
+        stream.level = level;
+        stream.data = std::move (*bytes);
+        taken.push_back (std::move (stream));
+    }
+
+    streams.clear();
+    return taken;
 }
 
 juce::Result MemoryBasedZipUncompressor::checkEntryCanBeRead (const EntryRecord& entry) const
@@ -191,7 +216,8 @@ juce::Result MemoryBasedZipUncompressor::checkEntryCanBeRead (const EntryRecord&
 
 juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& archive,
                                                           libdeflate_decompressor& inflater,
-                                                          const EntryRecord& entry, juce::MemoryBlock& result)
+                                                          const EntryRecord& entry, juce::MemoryBlock& stored,
+                                                          juce::MemoryBlock& result)
 {
     auto check = checkEntryCanBeRead (entry);
 
@@ -204,8 +230,6 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& arc
         return juce::Result::fail ("Damaged local header: " + entry.name);
 
     // The header check keeps the claimed compressed size inside the archive.
-    juce::MemoryBlock stored;
-
     if (zipStream.readIntoMemoryBlock (stored) != static_cast<size_t> (entry.compressedSize))
         return juce::Result::fail ("Damaged entry: " + entry.name);
 

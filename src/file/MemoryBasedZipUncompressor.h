@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/CompressedEntryCache.h"
+
 #include <juce_core/juce_core.h>
 
 #include <map>
@@ -114,10 +116,20 @@ public:
     /** The bytes stored under the name; an empty block when there are none. */
     juce::MemoryBlock getEntryData (const juce::String& name) const;
 
+    /** Makes uncompressAll() keep each deflated entry's stream beside its
+        bytes, for takeCompressedStreams(). */
+    void keepCompressedStreams() noexcept { keepsStreams = true; }
+
+    /** Hands over the kept streams with their entries' bytes, as if made at
+        level: the entries are moved out, so getEntryData() no longer has them.
+        Nothing when uncompressAll() failed. */
+    std::vector<CompressedEntryCache::Stream> takeCompressedStreams (int level);
+
 private:
     void readCentralDirectory();
     juce::Result uncompressEntry (juce::InputStream& archive, libdeflate_decompressor& inflater,
-                                  const EntryRecord& entry, juce::MemoryBlock& result);
+                                  const EntryRecord& entry, juce::MemoryBlock& stored,
+                                  juce::MemoryBlock& result);
     static juce::Result inflate (libdeflate_decompressor& inflater, const juce::MemoryBlock& stored,
                                  const EntryRecord& entry, juce::MemoryBlock& result);
     juce::Result checkEntryCanBeRead (const EntryRecord& entry) const;
@@ -128,6 +140,11 @@ private:
     bool opened = false;
     juce::CriticalSection lock;
     std::map<juce::String, juce::MemoryBlock> entryData;
+    bool keepsStreams = false;
+    bool uncompressed = false;
+
+    /** The streams kept of deflated entries, each with its entry's bytes in entryData. */
+    std::vector<std::pair<juce::MemoryBlock*, CompressedEntryCache::Stream>> streams;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MemoryBasedZipUncompressor)
 };

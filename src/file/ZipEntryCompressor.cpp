@@ -1,5 +1,6 @@
 #include "file/ZipEntryCompressor.h"
 
+#include "file/CompressedEntryCache.h"
 #include "file/RawDeflater.h"
 #include "file/ZipCrc32.h"
 #include "file/ZipLayout.h"
@@ -10,7 +11,10 @@
 
 namespace file
 {
-ZipEntryCompressor::ZipEntryCompressor (std::vector<DataEntry>& entriesToCompress) : entries (entriesToCompress)
+ZipEntryCompressor::ZipEntryCompressor (std::vector<DataEntry>& entriesToCompress,
+                                        const CompressedEntryCache* knownStreams)
+    : entries (entriesToCompress)
+    , streams (knownStreams)
 {
     order.reserve (entries.size());
 
@@ -124,7 +128,8 @@ bool ZipEntryCompressor::compressTakenEntries (std::atomic<size_t>& nextTaken,
     return allDone;
 }
 
-bool ZipEntryCompressor::compressEntry (DataEntry& entry, RawDeflater& deflater, juce::MemoryOutputStream& buffer)
+bool ZipEntryCompressor::compressEntry (DataEntry& entry, RawDeflater& deflater,
+                                        juce::MemoryOutputStream& buffer) const
 {
     const auto* data = entry.data.getData();
     const auto size = entry.data.getSize();
@@ -132,6 +137,11 @@ bool ZipEntryCompressor::compressEntry (DataEntry& entry, RawDeflater& deflater,
 
     if (entry.compressionLevel <= 0)
         return buffer.write (data, size);
+
+    // Only looked up here: the cache is not filled while entries are compressed.
+    if (streams != nullptr)
+        if (const auto* known = streams->find (entry.compressionLevel, entry.checksum, data, size))
+            return buffer.write (known->getData(), known->getSize());
 
     // An empty entry still gets its final block.
     return deflater.compress (data, size, entry.compressionLevel, buffer);

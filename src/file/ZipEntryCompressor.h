@@ -9,6 +9,7 @@
 
 namespace file
 {
+class CompressedEntryCache;
 class RawDeflater;
 
 /** Makes the bytes of an archive's deferred entries and compresses every
@@ -26,7 +27,9 @@ class ZipEntryCompressor final
 public:
     using DataEntry = MemoryBasedZipBuilder::DataEntry;
 
-    explicit ZipEntryCompressor (std::vector<DataEntry>& entriesToCompress);
+    /** Compresses the entries; an entry whose bytes have a stream in
+        knownStreams (which may be null) takes that stream instead. */
+    ZipEntryCompressor (std::vector<DataEntry>& entriesToCompress, const CompressedEntryCache* knownStreams);
 
     /** Sets every entry's data and checksum and puts its stored bytes in the
         result of the same index. False when making or compressing an entry
@@ -39,9 +42,10 @@ private:
     bool makeDeferredData();
     bool compressTakenEntries (std::atomic<size_t>& nextTaken, std::vector<juce::MemoryBlock>& results,
                                juce::WaitableEvent* deferredDataMade);
-    static bool compressEntry (DataEntry& entry, RawDeflater& deflater, juce::MemoryOutputStream& buffer);
+    bool compressEntry (DataEntry& entry, RawDeflater& deflater, juce::MemoryOutputStream& buffer) const;
 
     std::vector<DataEntry>& entries;
+    const CompressedEntryCache* const streams;
 
     // The order entries are taken in: those with data from the start, then
     // the deferred ones from the last back, since the largest deferred entry,

@@ -61,6 +61,17 @@ public:
     */
     int read();
 
+    /** Makes read() keep the compressed streams of the entries, for
+        takeCompressedStreams(). Call it before read(). */
+    void keepCompressedStreams() noexcept { archive->keepCompressedStreams(); }
+
+    /** The entries' streams and bytes after a read, as made at level (see
+        MemoryBasedZipUncompressor::takeCompressedStreams()). */
+    std::vector<file::CompressedEntryCache::Stream> takeCompressedStreams (int level)
+    {
+        return archive->takeCompressedStreams (level);
+    }
+
     const std::vector<FavoriteFileInformation>& getFavorites() const noexcept { return favorites; }
     const std::vector<ProgramFileInformation>& getPrograms() const noexcept { return programs; }
     const std::vector<PresetInformationFileInformation>& getPresetInformations() const noexcept

@@ -89,7 +89,7 @@ std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createTableOfContents() 
     return root;
 }
 
-int ZipLibraryFileWriter::writeToFile (const juce::File& file)
+int ZipLibraryFileWriter::writeToFile (const juce::File& file, file::CompressedEntryCache* knownStreams)
 {
     // Checked before any work, so that a protected file costs nothing to refuse.
     if (! file::AtomicFileReplacer::canReplace (file))
@@ -100,7 +100,7 @@ int ZipLibraryFileWriter::writeToFile (const juce::File& file)
 
     juce::MemoryOutputStream archive;
 
-    if (! builder.writeToStream (archive))
+    if (! builder.writeToStream (archive, knownStreams))
         return file::WriteResult::writeData;
 
     return file::AtomicFileReplacer::write (file, archive.getData(), archive.getDataSize());

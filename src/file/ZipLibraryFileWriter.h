@@ -46,8 +46,11 @@ public:
         Returns a write result code: 1 when an existing file may not be
         replaced, 2 when the file cannot be created, 3 when the archive cannot
         be built or written. Call it once per writer.
+
+        Entries whose bytes knownStreams holds take their streams from there;
+        once the archive is built, it holds this archive's streams.
     */
-    int writeToFile (const juce::File& file);
+    int writeToFile (const juce::File& file, file::CompressedEntryCache* knownStreams = nullptr);
 
     /** The table of contents for the entries added so far. */
     std::unique_ptr<juce::XmlElement> createTableOfContents() const;

@@ -47,13 +47,21 @@ bool TweetSearchRecorder::recordPosted (const twitter::Tweet& tweet)
 std::vector<twitter::Tweet> TweetSearchRecorder::getProgramTweets (const juce::String& prefix,
                                                                    int programIndex) const
 {
-    const auto positions = relations.getTweetPositions (prefix, programIndex);
+    return getProgramTweets (log, relations, prefix, programIndex);
+}
+
+std::vector<twitter::Tweet>
+TweetSearchRecorder::getProgramTweets (const TweetStocker& tweetLog,
+                                       const PresetTweetRelationHolder& tweetRelations,
+                                       const juce::String& prefix, int programIndex)
+{
+    const auto positions = tweetRelations.getTweetPositions (prefix, programIndex);
     std::vector<twitter::Tweet> tweets;
     tweets.reserve (static_cast<size_t> (positions.size()));
 
     // The log is in id order, oldest first.
     for (int i = positions.size(); --i >= 0;)
-        tweets.push_back (log.getTweet (positions.getUnchecked (i)));
+        tweets.push_back (tweetLog.getTweet (positions.getUnchecked (i)));
 
     return tweets;
 }

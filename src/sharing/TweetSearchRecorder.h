@@ -36,6 +36,12 @@ public:
         as the relations last rebuilt hold them. */
     std::vector<twitter::Tweet> getProgramTweets (const juce::String& prefix, int programIndex) const;
 
+    /** The same, read from any log and relations: for the views that show
+        the log without recording into it. */
+    static std::vector<twitter::Tweet> getProgramTweets (const TweetStocker& log,
+                                                         const PresetTweetRelationHolder& relations,
+                                                         const juce::String& prefix, int programIndex);
+
 private:
     TweetStocker& log;
     NewPresetTweetHolder& newTweets;

@@ -1,5 +1,7 @@
 #include "twitter/TwitterClient.h"
 
+#include "twitter/TwitterConnection.h"
+
 namespace twitter
 {
 TwitterClient::TwitterClient() = default;
@@ -7,6 +9,14 @@ TwitterClient::TwitterClient() = default;
 TwitterClient::~TwitterClient()
 {
     cancelPendingUpdate();
+}
+
+TwitterConnection& TwitterClient::getConnection()
+{
+    if (connection == nullptr)
+        connection = std::make_unique<TwitterConnection> (TwitterServiceSettings());
+
+    return *connection;
 }
 
 void TwitterClient::initialize (const juce::File& folder, TwitterClientSecretWriter& writer)

@@ -13,6 +13,7 @@
 namespace twitter
 {
 class TwitterClientSecretWriter;
+class TwitterConnection;
 
 /** The Twitter account of this installation: owns the access token and the
     two files that keep it between runs (TwitterClientTokenFiles), and tells
@@ -61,12 +62,19 @@ public:
 
     const juce::File& getDataFolder() const noexcept { return dataFolder; }
 
+    /** The connection the librarian's tasks share, made on first use with
+        the default settings; start-up gives it the user's. Message thread;
+        its settings change only while no task runs, since the tasks use it
+        on the worker thread. */
+    TwitterConnection& getConnection();
+
 private:
     void handleAsyncUpdate() override;
     void storeInMemory (const juce::String& key, const juce::String& secret);
 
     juce::File dataFolder;
     std::unique_ptr<TwitterClientTokenFiles> tokenFiles;
+    std::unique_ptr<TwitterConnection> connection;
 
     juce::CriticalSection tokenLock;
     juce::String accessTokenKey;

@@ -28,6 +28,12 @@ TwitterTaskBase::~TwitterTaskBase()
 
 void TwitterTaskBase::runJob()
 {
+    runAttempts();
+    sendChangeMessage();
+}
+
+void TwitterTaskBase::runAttempts()
+{
     for (int attempt = 0; attempt <= retryCount && ! shouldStop(); ++attempt)
     {
         if (run())
@@ -35,8 +41,6 @@ void TwitterTaskBase::runJob()
 
         waitBeforeRetry();
     }
-
-    sendChangeMessage();
 }
 
 void TwitterTaskBase::requestStop()

@@ -26,11 +26,13 @@ public:
     TwitterTaskBase (int taskType, const juce::String& jobName, const juce::String& displayKey);
     ~TwitterTaskBase() override;
 
-    /** Worker thread: run() up to retryCount + 1 times until it succeeds,
-        waiting retryInterval after each failed attempt, then sends the change
-        message. Returns early, without a further attempt or wait, once a stop
-        has been requested. */
+    /** Worker thread: runAttempts(), then sends the change message. */
     void runJob();
+
+    /** Worker thread: run() up to retryCount + 1 times until it succeeds,
+        waiting retryInterval after each failed attempt. Returns early,
+        without a further attempt or wait, once a stop has been requested. */
+    void runAttempts();
 
     /** Worker thread: does the task's work once; true on success. */
     virtual bool run() = 0;

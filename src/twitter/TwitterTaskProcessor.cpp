@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace twitter
 {
@@ -121,10 +122,15 @@ void TwitterTaskProcessor::runTasks()
         queue.pop_front();
 
         guard.unlock();
-        runningTask->runJob();
+        runningTask->runAttempts();
         guard.lock();
 
-        runningTask = nullptr;
+        // The task counts as finished before its listeners can hear of it,
+        // so that one of them may add it again at once (as a search does for
+        // its next page). Under the lock, so that its owner cannot take it
+        // back and delete it before the message is on its way.
+        auto* finished = std::exchange (runningTask, nullptr);
+        finished->sendChangeMessage();
         taskFinished.notify_all();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
 #include "data/DataCenter.h"
+#include "ui/TweetDialog.h"
 
 namespace xTV200_ui
 {
@@ -21,6 +22,10 @@ LeftPaneComponent::LeftPaneComponent()
     list.setColour (juce::ListBox::backgroundColourId, juce::Colours::black);
     programList.setLookAndFeel (&lookAndFeel);
     addAndMakeVisible (programList);
+
+    view.setTwitterAccountState (&librarianAccount);
+    view.setNewPresetTweetCounter (&sharingSource.getNewTweets());
+    view.setTweetDialogLauncher (&TweetDialog::show);
 
     setSize (600, 400);
     application::PreferencesDataChangeBroadcaster::getInstance()->addObserver (this);

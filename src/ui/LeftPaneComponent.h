@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/LibrarianTwitterAccount.h"
 #include "app/PreferencesDataChangeBroadcasterObserver.h"
 #include "ui/ProgramListComponent.h"
 #include "ui/ProgramListController.h"
 #include "ui/ProgramListLookAndFeel.h"
+#include "ui/ProgramListSharingSource.h"
 #include "ui/ProgramListView.h"
 
 namespace xTV200_ui
@@ -26,7 +28,9 @@ public:
 
     /** The sharing account, the new-tweet counts and the tweet dialog the
         list's rows use; none of them is owned, and null pointers mean no
-        account and no new tweets. */
+        account and no new tweets. The pane starts with the librarian's
+        account, the counts of the counts holder and the tweet dialog, and
+        follows the account and the counts as they change. */
     void setTwitterAccountState (const twitter::TwitterAccountState* account);
     void setNewPresetTweetCounter (const xTV200_twitter::NewPresetTweetCounter* counter);
     void setTweetDialogLauncher (std::function<void (int presetIndex, int programIndex)> launcher);
@@ -37,6 +41,9 @@ public:
     static int getPreferredRowHeight();
 
 private:
+    // Before the view and the list, which hold on to them.
+    xTV200_application::LibrarianTwitterAccount librarianAccount;
+    ProgramListSharingSource sharingSource{[this] { sharingStateChanged(); }};
     ProgramListView view;
     ProgramListController controller;
     ProgramListLookAndFeel lookAndFeel;

@@ -3,6 +3,8 @@
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
+#include "app/OwnerOnlyFileWriter.h"
+#include "app/TwitterServicePreferences.h"
 #include "base/CTRVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogRunner.h"
@@ -50,7 +52,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     setUpChildren();
     fillFromPreferences();
-    setSize (540, 363);
+    setSize (540, 363 + TwitterServiceSettingsComponent::preferredHeight);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent() = default;
@@ -89,8 +91,8 @@ void PreferencesEditComponent::setUpChildren()
 
     for (auto* child : std::initializer_list<juce::Component*> {
              &midiPortGroup, &manualToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox, &otherGroup,
-             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &fontSizeLabel, &fontSizeSlider, &fontSizeValueLabel, &okButton,
-             &cancelButton })
+             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &fontSizeLabel, &fontSizeSlider,
+             &fontSizeValueLabel, &twitterSettings, &okButton, &cancelButton })
         addAndMakeVisible (child);
 }
 
@@ -123,6 +125,9 @@ void PreferencesEditComponent::fillFromPreferences()
     fillPorts (midiOutBox, outPortNames, outputs, settings.getString (Keys::MidiOutPort));
 
     initialRowHeight = settings.getInt (Keys::ProgramListHeight, 0);
+    openedTwitterSettings = xTV200_preferences::TwitterServicePreferences::read (
+        settings, xTV200_preferences::PreferencesData::getPreferencesFolder());
+    twitterSettings.setSettings (openedTwitterSettings);
 }
 
 void PreferencesEditComponent::fillPorts (juce::ComboBox& box, juce::StringArray& names,
@@ -160,10 +165,12 @@ void PreferencesEditComponent::resized()
     fontSizeLabel.setBounds (48, 272, 160, 24);
     fontSizeSlider.setBounds (216, 272, 184, 24);
     fontSizeValueLabel.setBounds (416, 272, 32, 24);
+    twitterSettings.setBounds (8, 312, 520, TwitterServiceSettingsComponent::preferredHeight);
 
     // Placed Cancel-first, then swapped so that OK stands left of Cancel.
-    cancelButton.setBounds (328, 326, 94, 24);
-    okButton.setBounds (432, 326, 94, 24);
+    const int buttonY = twitterSettings.getBottom() + 14;
+    cancelButton.setBounds (328, buttonY, 94, 24);
+    okButton.setBounds (432, buttonY, 94, 24);
     const auto cancelBounds = cancelButton.getBounds();
     cancelButton.setBounds (okButton.getBounds());
     okButton.setBounds (cancelBounds);
@@ -201,6 +208,10 @@ void PreferencesEditComponent::updateValueLabel()
 
 void PreferencesEditComponent::storeAndClose()
 {
+    // A Twitter setting that cannot be kept leaves the dialog open with it marked.
+    if (! storeTwitterSettings())
+        return;
+
     auto& settings = preferences();
     settings.setBool (Keys::WarnBeforeWriting, warnToggle.getToggleState());
     settings.setBool (Keys::VerifyLibraryWrites, verifyLibraryToggle.getToggleState());
@@ -212,6 +223,27 @@ void PreferencesEditComponent::storeAndClose()
     const int position = juce::jlimit (0, numRowHeights - 1, juce::roundToInt (fontSizeSlider.getValue()));
     settings.setInt (Keys::ProgramListHeight, rowHeights[position]);
     ModalDialogRunner::finish (*this, 1);
+}
+
+bool PreferencesEditComponent::storeTwitterSettings()
+{
+    twitter::TwitterServiceSettings service;
+
+    if (! twitterSettings.getSettings (service))
+        return false;
+
+    // Unchanged settings stay as they were: a default stays a default, and the secret file is not rewritten.
+    const auto fields = [] (const twitter::TwitterServiceSettings& s) {
+        return juce::StringArray { s.apiBaseUrl, twitter::TwitterServiceSettings::getDialectName (s.dialect),
+                                   s.webBaseUrl, s.consumerKey, s.consumerSecret, s.caFile };
+    };
+
+    if (fields (service) == fields (openedTwitterSettings))
+        return true;
+
+    application::OwnerOnlyFileWriter secretWriter;
+    return xTV200_preferences::TwitterServicePreferences::store (
+        preferences(), xTV200_preferences::PreferencesData::getPreferencesFolder(), service, secretWriter);
 }
 
 void PreferencesEditComponent::cancelAndClose()

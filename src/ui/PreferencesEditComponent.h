@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ui/TwitterServiceSettingsComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ui
 {
 /** The preferences dialog: MIDI ports, automatic receiving, the write warning,
-    the verification of writes and the program list's row height. OK stores the settings and ends with 1;
+    the verification of writes, the program list's row height and the Twitter
+    service. OK stores the settings (the consumer secret only in its
+    owner-only file) and ends with 1;
     Cancel restores the row height it opened with and ends with 0. */
 class PreferencesEditComponent final : public juce::Component,
                                        public juce::ComboBox::Listener,
@@ -31,12 +35,14 @@ private:
     static void fillPorts (juce::ComboBox& box, juce::StringArray& names, const juce::StringArray& ports,
                            const juce::String& selectedName);
     void storeAndClose();
+    bool storeTwitterSettings();
     void cancelAndClose();
     void updateValueLabel();
 
     juce::StringArray inPortNames;
     juce::StringArray outPortNames;
     int initialRowHeight = 0;
+    twitter::TwitterServiceSettings openedTwitterSettings;
 
     juce::GroupComponent midiPortGroup;
     juce::ToggleButton manualToggle;
@@ -52,6 +58,7 @@ private:
     juce::Label fontSizeLabel;
     juce::Slider fontSizeSlider { juce::Slider::LinearHorizontal, juce::Slider::NoTextBox };
     juce::Label fontSizeValueLabel;
+    TwitterServiceSettingsComponent twitterSettings;
     juce::TextButton okButton;
     juce::TextButton cancelButton;
 

@@ -1,13 +1,34 @@
 #include "ui/RightPaneComponent.h"
 
 #include "ui/FavoriteEditComponent.h"
+#include "app/PreferencesData.h"
+#include "app/TwitterServicePreferences.h"
 #include "ui/ProgramInformationComponent.h"
+#include "ui/TweetActionPerformer.h"
+#include "ui/TwitterContentsComponent.h"
+#include "ui/TwitterPageComponent.h"
 #include "ui/state/RightPanePageModel.h"
 
 #include <TolmVESKPictures.h>
 
 namespace xTV200_ui
 {
+namespace
+{
+std::unique_ptr<juce::Component> makeTweetList()
+{
+    const auto& preferences = *xTV200_preferences::PreferencesData::getInstance();
+    const auto settings = xTV200_preferences::TwitterServicePreferences::read (
+        preferences, xTV200_preferences::PreferencesData::getPreferencesFolder());
+    return std::make_unique<TwitterContentsComponent> (std::make_unique<TweetActionPerformer> (settings));
+}
+
+std::unique_ptr<juce::Component> makeInvitation()
+{
+    return std::make_unique<juce::Component> ("Twitter invitation");
+}
+} // namespace
+
 RightPaneComponent::RightPaneComponent()
     : juce::Component ("Right Pane")
     , backgroundTile (juce::ImageCache::getFromMemory (TolmVESKPictures::RightPaneTile_png,
@@ -37,14 +58,20 @@ void RightPaneComponent::paint (juce::Graphics& g)
 void RightPaneComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
+
+    if (twitterPage != nullptr)
+        twitterPage->setBounds (getLocalBounds());
 }
 
 void RightPaneComponent::pageChanged()
 {
     // The favourites and information pages are rebuilt from scratch each
-    // time they are chosen, so they never show stale state. The web page
-    // lives outside the viewport; it arrives with the sharing layer.
-    switch (RightPanePageModel::getInstance()->getPage())
+    // time they are chosen, so they never show stale state. The Twitter page
+    // is made the first time it is chosen and kept: its content follows the
+    // account and the selection by itself.
+    const auto page = RightPanePageModel::getInstance()->getPage();
+
+    switch (page)
     {
         case RightPanePageModel::favoritesPage:
             viewport.setViewedComponent (new FavoriteEditComponent(), true);
@@ -57,7 +84,17 @@ void RightPaneComponent::pageChanged()
         default:
             viewport.setViewedComponent (nullptr);
             viewport.setVisible (false);
+
+            if (twitterPage == nullptr)
+            {
+                twitterPage = std::make_unique<TwitterPageComponent> (&makeTweetList, &makeInvitation);
+                addChildComponent (*twitterPage);
+                resized();
+            }
             break;
     }
+
+    if (twitterPage != nullptr)
+        twitterPage->setVisible (page == RightPanePageModel::webPage);
 }
 } // namespace xTV200_ui

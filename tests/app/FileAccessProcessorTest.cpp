@@ -6,13 +6,16 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "file/CompressedEntryCache.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
+#include "file/LibraryFileTestSupport.h"
 #include "file/LibraryFileWriter.h"
 #include "file/PresetFileReader.h"
 #include "file/ProgramFileWriter.h"
 #include "file/TonexaLibraryDataImporter.h"
 #include "file/TonexaTestFileWriter.h"
+#include "file/ZipCrc32.h"
 #include "support/FreshSingletons.h"
 #include "support/RecordingObservers.h"
 #include "support/TemporaryFolder.h"
@@ -188,6 +191,39 @@ TEST_F (FileAccessProcessorTest, SavingRemembersTheFileAndKeepsTheHistory)
     undoManager->undo();
     EXPECT_TRUE (editStatus->isModified());
     EXPECT_EQ (library().getProgram (3), libraryMarked (100)->getProgram (3));
+}
+
+TEST_F (FileAccessProcessorTest, ASaveAfterAnOpenKeepsTheStreamsOfWhatDidNotChange)
+{
+    // A file whose program 5 binary is deflated as a stored block, which no
+    // compressor makes of it: a save that keeps it took it from the open.
+    const auto content = libraryMarked (7);
+    const juce::MemoryBlock binary (content->getProgram (5).getBytes(),
+                                    static_cast<size_t> (ProgramData::numBytes));
+    const auto planted = test::storedBlockStream (binary);
+    file::CompressedEntryCache plantedStreams;
+    std::vector<file::CompressedEntryCache::Stream> streams;
+    streams.push_back ({5, file::ZipCrc32::of (binary), binary, planted});
+    plantedStreams.replaceWith (std::move (streams));
+
+    const auto opened = folder.getChildFile ("Opened.tvlib");
+    ASSERT_EQ (xTV200_file::LibraryFileWriter (*content, &plantedStreams).write (opened),
+               WriteResult::noError);
+    ASSERT_EQ (processor.openLibraryFile (opened), ReadResult::noError);
+
+    xTV200_application::LibraryEditProcessor().loadProgram (8, programMarked (1));
+    const auto saved = folder.getChildFile ("Saved.tvlib");
+    ASSERT_EQ (processor.saveLibraryFile (saved), WriteResult::noError);
+
+    const auto bytes = test::readFile (saved);
+    const auto names = test::entryNames (bytes);
+    EXPECT_TRUE (
+        test::sameBytes (test::storedEntryBytes (bytes, names.indexOf ("Prog_005.prog_bin")), planted));
+
+    LibraryData written;
+    ASSERT_EQ (xTV200_file::LibraryFileReader (written).read (saved), ReadResult::noError);
+    EXPECT_EQ (written, library());
+    EXPECT_EQ (written.getProgram (8), programMarked (1));
 }
 
 TEST_F (FileAccessProcessorTest, AFailedSaveKeepsTheFileNameAndTheModifiedState)

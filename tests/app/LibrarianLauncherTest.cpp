@@ -27,13 +27,19 @@ protected:
                                                              frameworkArguments.assign (argv, argv + argc);
                                                              return 42;
                                                          },
-                                                         out, err};
+                                                         out, err,
+                                                         [this] (int argc, const char* argv[])
+                                                         {
+                                                             browserChildArguments.assign (argv, argv + argc);
+                                                             return 43;
+                                                         }};
         return LibrarianLauncher::launch (static_cast<int> (arguments.size()), arguments.data(), environment);
     }
 
     juce::String displayProblem;
     int displayChecks = 0;
     std::vector<std::string> frameworkArguments;
+    std::vector<std::string> browserChildArguments;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -70,7 +76,7 @@ TEST_F (LibrarianLauncherTest, HelpNamesEveryOptionTheLibrarianTakes)
 {
     const auto help = LibrarianLauncher::getHelpText();
 
-    for (auto* option : {"--virtual-synth", "--write-protect", "--paced", "--fail-wrong-number", "--fail-store-wrong", "--version",
+    for (auto* option : {"--virtual-synth", "--virtual-twitter", "--write-protect", "--paced", "--fail-wrong-number", "--fail-store-wrong", "--version",
                          "--help", ".tvlib", ".tvprog", ".tvpreset"})
         EXPECT_TRUE (help.contains (option)) << option;
 }
@@ -97,16 +103,17 @@ TEST_F (LibrarianLauncherTest, WithDisplayTheFrameworkRunsOnTheSameArguments)
 
 // The framework's browser child is a helper of a running librarian: even
 // without a display, and with arguments that look like ours, it goes to the
-// framework untouched, before any check of ours.
-TEST_F (LibrarianLauncherTest, TheFrameworksBrowserChildGoesStraightToTheFramework)
+// browser's entry point untouched, before any check of ours.
+TEST_F (LibrarianLauncherTest, TheFrameworksBrowserChildGoesStraightToTheBrowser)
 {
     displayProblem = "no display: DISPLAY is not set";
 
-    EXPECT_EQ (launch ({LibrarianLauncher::frameworkChildOption, "7", "8", "--version"}), 42);
+    EXPECT_EQ (launch ({LibrarianLauncher::frameworkChildOption, "7", "8", "--version"}), 43);
     EXPECT_EQ (displayChecks, 0);
-    EXPECT_EQ (frameworkArguments,
+    EXPECT_EQ (browserChildArguments,
                (std::vector<std::string>{"tolmvesk-librarian", "--juce-gtkwebkitfork-child", "7", "8",
                                          "--version"}));
+    EXPECT_TRUE (frameworkArguments.empty());
     EXPECT_TRUE (out.str().empty());
     EXPECT_TRUE (err.str().empty());
 }

@@ -1,10 +1,10 @@
+#include "app/StartupSingletons.h"
 #include "app/CurrentLanguageModel.h"
 #include "app/DataEditStatus.h"
 #include "app/DebugModeModel.h"
 #include "app/LastSavedFileStatus.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataChangeBroadcaster.h"
-#include "app/StartupSingletons.h"
 #include "base/CTRVResource.h"
 #include "base/SingletonLifecycleObserver.h"
 #include "data/ApplicationUndoManager.h"
@@ -15,8 +15,15 @@
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetSearcher.h"
+#include "sharing/TweetStocker.h"
+#include "sharing/TwitterGetConfigurationProcessor.h"
 #include "support/FreshSingletons.h"
 #include "twitter/TwitterClient.h"
+#include "twitter/TwitterProfileImageCache.h"
+#include "twitter/TwitterProfileImageCacheManager.h"
 #include "twitter/TwitterTaskProcessor.h"
 #include "ui/state/ModalDialogState.h"
 
@@ -84,7 +91,7 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInRever
         [&log] { log.created.push_back (std::type_index (typeid (MenuLayer))); }));
 
     // The order StartupSingletons.h states; DebugModeModel is never deleted.
-    const std::vector<std::type_index> stated {
+    const std::vector<std::type_index> stated{
         typeid (CTRVResource),
         typeid (xTV200_application::CurrentLanguageModel),
         typeid (midi::MidiDeviceManager),
@@ -103,6 +110,13 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInRever
         typeid (application::LastSavedFileStatus),
         typeid (twitter::TwitterClient),
         typeid (twitter::TwitterTaskProcessor),
+        typeid (twitter::TwitterProfileImageCache),
+        typeid (twitter::TwitterProfileImageCacheManager),
+        typeid (xTV200_twitter::TweetStocker),
+        typeid (xTV200_twitter::NewPresetTweetHolder),
+        typeid (xTV200_twitter::PresetTweetRelationHolder),
+        typeid (xTV200_twitter::TweetSearcher),
+        typeid (xTV200_twitter::TwitterGetConfigurationProcessor),
     };
     EXPECT_EQ (log.names (log.created), log.names (stated));
 
@@ -115,7 +129,8 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInRever
 
     std::vector<std::type_index> reversed (stated.rbegin(), stated.rend());
     reversed.erase (std::remove_if (reversed.begin(), reversed.end(),
-                                    [&] (auto type) { return type == menuLayer || type == typeid (DebugModeModel); }),
+                                    [&] (auto type)
+                                    { return type == menuLayer || type == typeid (DebugModeModel); }),
                     reversed.end());
     EXPECT_EQ (log.names (log.deleted), log.names (reversed));
 }

@@ -109,4 +109,68 @@ TEST (ParameterListing, GlobalListingWalksGroups9To18)
     EXPECT_FALSE (entries[15].active); // Power Save Time while Power Save Mode is 0
 }
 
+TEST (ParameterListing, WrittenListingHasAHeadingAndOneTabSeparatedLinePerEntry)
+{
+    test::TestProgramBytes program;
+    program.set (2, 12, 200); // timbre A without an oscillator type: Control1 has no record
+    auto entries = listProgramParameters (program.block());
+    const auto find = [&entries] (ParameterId id)
+    { return *std::find_if (entries.begin(), entries.end(), [id] (const auto& e) { return e.id == id; }); };
+
+    const std::vector<ParameterListEntry> chosen{find ({0, 12}), find ({2, 2}), find ({2, 15})};
+    juce::StringArray lines;
+    lines.addTokens (writeParameterListing (chosen), "\n", {});
+
+    ASSERT_EQ (lines.size(), 5) << "heading, three entries and the empty rest after the last line feed";
+    EXPECT_EQ (lines[0], "Group\tIndex\tSection\tName\tValue\tText\tState");
+    EXPECT_EQ (lines[1], "0\t12\tprogram common\tCategory\t" + juce::String (chosen[0].value) + "\t" +
+                             chosen[0].text + "\tactive");
+    EXPECT_EQ (lines[2].fromLastOccurrenceOf ("\t", false, false), chosen[1].active ? "active" : "inactive");
+    EXPECT_TRUE (lines[2].startsWith ("2\t2\ttimbre A\tUnison Detune\t"));
+    EXPECT_EQ (lines[3], "2\t15\ttimbre A\tControl1\t0\t\tno record");
+    EXPECT_TRUE (lines[4].isEmpty());
+
+    EXPECT_EQ (writeParameterListing ({}), "Group\tIndex\tSection\tName\tValue\tText\tState\n");
+}
+
+TEST (ParameterListing, FilterMatchesGroupNumberNameSectionOrTextWithoutRegardToCase)
+{
+    const ProgramData initialProgram;
+    const auto entries = listProgramParameters ({initialProgram.getBytes(), ProgramData::numBytes});
+    const auto find = [&entries] (ParameterId id)
+    { return *std::find_if (entries.begin(), entries.end(), [id] (const auto& e) { return e.id == id; }); };
+
+    const auto category = find ({0, 12}); // "Category", program common, "Synth"
+    const auto detune = find ({2, 2});    // "Unison Detune", timbre A, "10"
+    const auto arpeggio = find ({8, 0});
+
+    struct Case
+    {
+        const char* word;
+        ParameterListEntry entry;
+        bool matches;
+    };
+
+    const Case cases[]{
+        {"", category, true},
+        {"   ", detune, true},
+        {"categ", category, true},          // part of the name
+        {"CATEGORY", category, true},       // any case
+        {"synth", category, true},          // the text
+        {"program common", category, true}, // the section
+        {" timbre a ", detune, true},       // blanks around the word ignored
+        {"0", category, true},              // the group number
+        {"2", detune, true},
+        {"8", arpeggio, true},
+        {"1", category, false}, // the group number is matched whole
+        {"timbre", category, false},
+        {"Unison", category, false},
+        {"Category", detune, false},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (matchesParameterFilter (c.entry, c.word), c.matches)
+            << "\"" << c.word << "\" against " << c.entry.info.name;
+}
+
 } // namespace

@@ -51,7 +51,11 @@ complete_line "--programs" receive --pro
 complete_line "--fail-broken-dump --fail-clock-in-sysex --fail-nak-write --fail-other-maker --fail-silent-after --fail-split-sysex --fail-store-wrong --fail-wrong-number" send Songs.tvlib 1 --fail
 complete_line "--in --in-stream" emulate --in
 complete_line "--tls-cert --tls-key" twitter emulate --tls
-complete_line "authorize emulate logout whoami" twitter ""
+complete_line "authorize delete emulate logout post retweet search tweet-program tweets whoami" twitter ""
+complete_line "tweet-program tweets" twitter tw
+complete_line "--help --json --virtual-twitter" twitter tweets --
+complete_line "--virtual-twitter" twitter retweet --vi
+complete_line "" twitter authorize --vi
 complete_line "--json" twitter whoami --j
 complete_line "--pin" twitter authorize --pi
 complete_line "--fail-drop-connection --fail-malformed-json --fail-rate-limit --fail-slow --fail-status" twitter emulate --fail
@@ -71,6 +75,9 @@ complete_line "Folder SHOUT.TVLIB Songs.tvlib" write --programs 1-8 ""
 complete_line "Folder Single.tvprog" insert --virtual-synth Songs.tvlib 5 ""
 complete_line "Bundle.tvpreset Folder Installed.itvpreset Old.XTV200_all SHOUT.TVLIB Songs.tvlib" ports --virtual-synth --load ""
 complete_line "key.pem" twitter emulate --tls-key k
+complete_line "Bundle.tvpreset Folder Installed.itvpreset" twitter tweet-program ""
+complete_line "Bundle.tvpreset Folder Installed.itvpreset" twitter tweet-program --virtual-twitter ""
+complete_line "" twitter tweet-program Bundle.tvpreset ""
 complete_line "1 10 11 12 13 14 15 16" receive x.tvlib --channel 1
 complete_line "DataID= Date=" convert Songs.tvlib x.tvpreset --preset-info D
 # After "--" a word beginning with "-" is a file.

@@ -177,6 +177,9 @@ package)
     # Depends is computed from the programs' shared libraries.
     [[ $(field Depends) == *libc6* && $(field Depends) == *libasound2* ]] \
         || fail "the package's Depends is '$(field Depends)', not its shared libraries"
+    # The browser's engine is opened by name, not linked.
+    [[ $(field Depends) == *libwebkit2gtk-4.0-dev* && $(field Depends) == *libgtk-3-dev* ]] \
+        || fail "the package's Depends is '$(field Depends)', without the browser's engine"
     expected=(
         bin/tolmvesk
         bin/tolmvesk-librarian

@@ -110,4 +110,27 @@ struct ArchiveLayout
     size_t endRecord;
     size_t directory;
 };
+
+/** The stored (still compressed) bytes of an entry of an archive. */
+inline juce::MemoryBlock storedEntryBytes (const juce::MemoryBlock& bytes, int index)
+{
+    const ArchiveLayout layout (bytes);
+    const auto start = layout.localData (bytes, index);
+    const auto size = fieldAt (bytes, layout.centralRecord (bytes, index) + 20, 4);
+    return juce::MemoryBlock (bytes.begin() + start, size);
+}
+
+/** A raw deflate stream of one final stored block (at most 65535 bytes):
+    what no compressor at a level above 0 makes of data, so an archive that
+    holds it took it from somewhere else. */
+inline juce::MemoryBlock storedBlockStream (const juce::MemoryBlock& data)
+{
+    jassert (data.getSize() <= 0xFFFF);
+    const auto size = static_cast<juce::uint32> (data.getSize());
+    const juce::uint8 header[]{1, static_cast<juce::uint8> (size), static_cast<juce::uint8> (size >> 8),
+                               static_cast<juce::uint8> (~size), static_cast<juce::uint8> (~size >> 8)};
+    juce::MemoryBlock stream (header, sizeof (header));
+    stream.append (data.getData(), data.getSize());
+    return stream;
+}
 } // namespace test

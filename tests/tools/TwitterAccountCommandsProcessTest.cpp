@@ -1,182 +1,18 @@
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
+#include "tools/TwitterToolProcess.h"
 #include "twitter/emulator/TwitterEmulator.h"
-#include "twitter/HttpTransport.h"
 #include "twitter/TestCertificateAuthority.h"
-#include "twitter/TwitterEmulatorTestClient.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
-using twitter::HttpMethod;
-
-/** The tool in a process of its own with home as its user's home (where its
-    preferences folder is), its three standard streams on pipes. */
-class ToolProcess final
-{
-public:
-    ToolProcess (const juce::File& home, const std::vector<std::string>& arguments)
-    {
-        int in[2], out[2], err[2];
-
-        if (pipe (in) != 0 || pipe (out) != 0 || pipe (err) != 0)
-            return;
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init (&actions);
-        posix_spawn_file_actions_adddup2 (&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2 (&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2 (&actions, err[1], STDERR_FILENO);
-
-        for (const auto fd : {in[1], out[0], err[0]})
-            posix_spawn_file_actions_addclose (&actions, fd);
-
-        std::vector<std::string> argumentStrings{TOLMVESK_CLI_PATH};
-        argumentStrings.insert (argumentStrings.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& argument : argumentStrings)
-            argv.push_back (argument.data());
-        argv.push_back (nullptr);
-
-        // The framework finds the preferences under HOME; XDG_CONFIG_HOME is set alike for the desktop's
-        // sake.
-        std::vector<std::string> environment{
-            "HOME=" + home.getFullPathName().toStdString(),
-            "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString()};
-        for (auto** variable = environ; *variable != nullptr; ++variable)
-        {
-            const std::string text (*variable);
-
-            if (text.rfind ("HOME=", 0) != 0 && text.rfind ("XDG_CONFIG_HOME=", 0) != 0)
-                environment.push_back (text);
-        }
-        std::vector<char*> envp;
-        for (auto& variable : environment)
-            envp.push_back (variable.data());
-        envp.push_back (nullptr);
-
-        if (posix_spawn (&pid, TOLMVESK_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid = -1;
-
-        posix_spawn_file_actions_destroy (&actions);
-        close (in[0]);
-        close (out[1]);
-        close (err[1]);
-        input = in[1];
-        output = out[0];
-        errors = err[0];
-    }
-
-    ~ToolProcess()
-    {
-        if (pid > 0)
-        {
-            kill (pid, SIGKILL);
-            waitpid (pid, nullptr, 0);
-        }
-
-        for (const auto fd : {input, output, errors})
-            if (fd >= 0)
-                close (fd);
-    }
-
-    /** Reads standard output until it holds a whole first line (or 30 s pass). */
-    std::string readFirstLine()
-    {
-        while (standardOutput.find ('\n') == std::string::npos)
-            if (! readMore (output, standardOutput))
-                break;
-
-        return standardOutput.substr (0, standardOutput.find ('\n'));
-    }
-
-    void writeLine (const std::string& line)
-    {
-        const auto text = line + "\n";
-        EXPECT_EQ (write (input, text.data(), text.size()), static_cast<ssize_t> (text.size()));
-        close (input);
-        input = -1;
-    }
-
-    /** Reads both outputs to their end and returns the exit status (-1 when
-        the process did not exit normally). */
-    int finish()
-    {
-        if (input >= 0)
-        {
-            close (input);
-            input = -1;
-        }
-
-        while (readMore (output, standardOutput))
-        {
-        }
-        while (readMore (errors, standardError))
-        {
-        }
-
-        int status = 0;
-        const auto waited = waitpid (pid, &status, 0);
-        pid = -1;
-        return waited > 0 && WIFEXITED (status) ? WEXITSTATUS (status) : -1;
-    }
-
-    pid_t pid = -1;
-    std::string standardOutput, standardError;
-
-private:
-    /** False at the end of the stream or after 30 s without anything. */
-    static bool readMore (int fd, std::string& into)
-    {
-        pollfd waiting{fd, POLLIN, 0};
-        char buffer[4096];
-
-        if (poll (&waiting, 1, 30000) <= 0)
-            return false;
-
-        const auto count = read (fd, buffer, sizeof (buffer));
-
-        if (count <= 0)
-            return false;
-
-        into.append (buffer, static_cast<size_t> (count));
-        return true;
-    }
-
-    int input = -1, output = -1, errors = -1;
-};
-
-/** Opens the authorize page as a browser would, presses "Authorize app" and
-    reads the PIN the next page shows. */
-std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl,
-                     const std::string& caFile = {})
-{
-    twitter::HttpTransport browser (caFile);
-    twitter::HttpRequest pageRequest;
-    pageRequest.url = authorizeUrl;
-    const auto page = browser.perform (pageRequest);
-    const auto form = test::findFirst (page.body, R"((<form[^>]*method="post"[\s\S]*?</form>))");
-    const auto action = test::findFirst (form, R"(action="([^"]+)\")");
-    const auto token = test::findFirst (form, R"(name="oauth_token" value="([^"]*)\")");
-
-    twitter::HttpRequest press;
-    press.method = HttpMethod::post;
-    press.url = action.rfind ("http", 0) == 0 ? action : baseUrl + action;
-    press.bodyKind = twitter::HttpBodyKind::form;
-    press.body = "oauth_token=" + token;
-    return test::findFirst (browser.perform (press).body, R"(<code[^>]*>(\d{7})</code>)");
-}
+using test::readPin;
+using test::ToolProcess;
 
 class TwitterAccountCommandsProcess : public ::testing::TestWithParam<const char*>
 {
@@ -390,12 +226,33 @@ TEST_P (TwitterAccountCommandsProcess, WrongOptionsAreACommandLineError)
          std::vector<std::vector<std::string>>{{"twitter", "whoami", "--dialect", "v3"},
                                                {"twitter", "whoami", "--consumer-key", "key-without-secret"},
                                                {"twitter", "logout", "extra"},
-                                               {"twitter", "whoami", "--api", "ftp://example.org"}})
+                                               {"twitter", "whoami", "--api", "ftp://example.org"},
+                                               {"twitter", "authorize", "--virtual-twitter"},
+                                               {"twitter", "logout", "--virtual-twitter"},
+                                               {"twitter", "whoami", "--virtual-twitter", "--consumer-key", "k",
+                                                "--consumer-secret", "s"}})
     {
         ToolProcess tool (home.get(), arguments);
         EXPECT_EQ (tool.finish(), 1) << arguments.back();
         EXPECT_EQ (tool.standardError.rfind ("tolmvesk: ", 0), 0u) << tool.standardError;
     }
+}
+
+TEST_P (TwitterAccountCommandsProcess, VirtualTwitterChecksTheEmulatedAccountAndKeepsItApart)
+{
+    ToolProcess whoami (home.get(), {"twitter", "whoami", "--virtual-twitter", "--dialect", GetParam()});
+    ASSERT_EQ (whoami.finish(), 0) << whoami.standardError;
+    EXPECT_NE (whoami.standardOutput.find ("Screen name: @mika_soundlab\n"), std::string::npos)
+        << whoami.standardOutput;
+
+    // The emulated account's token lives in the virtual runs' folder only,
+    // and nothing was stored in the preferences.
+    const auto tokenFiles = findTokenFiles();
+    ASSERT_EQ (tokenFiles.size(), 2);
+    for (const auto& file : tokenFiles)
+        EXPECT_EQ (file.getParentDirectory().getFileName(), "VirtualTwitter") << file.getFullPathName();
+    EXPECT_EQ (readPreference ("TwitterUserName"), "<missing>");
+    EXPECT_EQ (readPreference ("TwitterApiBaseUrl"), "<missing>");
 }
 
 TEST (TwitterAccountCommandsOverHttps, TrustsOnlyTheGivenAuthorities)

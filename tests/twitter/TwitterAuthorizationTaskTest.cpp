@@ -11,7 +11,7 @@
 #include "twitter/TwitterGetAccessTokenTask.h"
 #include "twitter/TwitterGetRequestTokenTask.h"
 #include "twitter/TwitterResultCode.h"
-#include "twitter/TwitterTaskProcessor.h"
+#include "twitter/TwitterTaskCompletion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,47 +19,6 @@ namespace
 {
 using namespace twitter;
 
-/** Adds a task to the processor and runs the message loop until its change
-    message arrives, as the librarian's windows hear of it. */
-class TaskCompletion final : public juce::ChangeListener
-{
-public:
-    bool run (TwitterTaskBase& task)
-    {
-        finished = false;
-        task.addChangeListener (this);
-        TwitterTaskProcessor::getInstance()->addTask (task);
-        const auto arrived = test::runMessageLoopUntil ([this] { return finished; }, 30000);
-        task.removeChangeListener (this);
-        return arrived;
-    }
-
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { finished = true; }
-
-private:
-    bool finished = false;
-};
-
-/** Opens the authorize page as a browser would, presses "Authorize app" and
-    reads the PIN the next page shows. */
-std::string readPin (const juce::String& authorizeUrl)
-{
-    HttpTransport browser;
-    HttpRequest pageRequest;
-    pageRequest.url = authorizeUrl.toStdString();
-    const auto page = browser.perform (pageRequest);
-    const auto form = test::findFirst (page.body, R"((<form[^>]*method="post"[\s\S]*?</form>))");
-    const auto action = test::findFirst (form, R"(action="([^"]+)\")");
-    const auto token = test::findFirst (form, R"(name="oauth_token" value="([^"]*)\")");
-
-    const auto base = authorizeUrl.upToFirstOccurrenceOf ("/oauth/", false, false).toStdString();
-    HttpRequest press;
-    press.method = HttpMethod::post;
-    press.url = action.rfind ("http", 0) == 0 ? action : base + action;
-    press.bodyKind = HttpBodyKind::form;
-    press.body = "oauth_token=" + token;
-    return test::findFirst (browser.perform (press).body, R"(<code[^>]*>(\d{7})</code>)");
-}
 
 class TwitterAuthorizationTaskTest : public test::FreshSingletons,
                                      public ::testing::WithParamInterface<TwitterDialect>
@@ -104,7 +63,7 @@ protected:
         ASSERT_TRUE (completion.run (requestToken));
         ASSERT_EQ (requestToken.result, TwitterResultNoError) << requestToken.errorMessage;
 
-        accessToken.pin = readPin (requestToken.authorizeUrl);
+        accessToken.pin = test::readPinFromAuthorizePage (requestToken.authorizeUrl);
         ASSERT_TRUE (completion.run (accessToken));
         ASSERT_EQ (accessToken.result, TwitterResultNoError) << accessToken.errorMessage;
         ASSERT_TRUE (
@@ -115,7 +74,7 @@ protected:
     application::OwnerOnlyFileWriter writer;
     TwitterEmulator emulator{TwitterEmulatorOptions()};
     std::unique_ptr<TwitterConnection> connection;
-    TaskCompletion completion;
+    test::TwitterTaskCompletion completion;
 };
 
 TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)
@@ -128,7 +87,7 @@ TEST_P (TwitterAuthorizationTaskTest, PinFlowGivesTheTokenAndTheAccount)
         << requestToken.authorizeUrl;
 
     TwitterGetAccessTokenTask accessToken (*connection);
-    accessToken.pin = readPin (requestToken.authorizeUrl);
+    accessToken.pin = test::readPinFromAuthorizePage (requestToken.authorizeUrl);
     ASSERT_EQ (accessToken.pin.length(), 7);
     ASSERT_TRUE (completion.run (accessToken));
     ASSERT_EQ (accessToken.result, TwitterResultNoError) << accessToken.errorMessage;

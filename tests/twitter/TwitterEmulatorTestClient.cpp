@@ -101,4 +101,23 @@ bool TwitterEmulatorTestClient::authorize()
     screenName = accessReply.screenName;
     return true;
 }
+
+std::string readPinFromAuthorizePage (const juce::String& authorizeUrl)
+{
+    twitter::HttpTransport browser;
+    twitter::HttpRequest pageRequest;
+    pageRequest.url = authorizeUrl.toStdString();
+    const auto page = browser.perform (pageRequest);
+    const auto form = findFirst (page.body, R"((<form[^>]*method="post"[\s\S]*?</form>))");
+    const auto action = findFirst (form, R"(action="([^"]+)\")");
+    const auto token = findFirst (form, R"(name="oauth_token" value="([^"]*)\")");
+
+    const auto base = authorizeUrl.upToFirstOccurrenceOf ("/oauth/", false, false).toStdString();
+    twitter::HttpRequest press;
+    press.method = twitter::HttpMethod::post;
+    press.url = action.rfind ("http", 0) == 0 ? action : base + action;
+    press.bodyKind = twitter::HttpBodyKind::form;
+    press.body = "oauth_token=" + token;
+    return findFirst (browser.perform (press).body, R"(<code[^>]*>(\d{7})</code>)");
+}
 } // namespace test

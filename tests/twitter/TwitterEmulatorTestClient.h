@@ -52,4 +52,8 @@ juce::var parseJson (const twitter::HttpResponse& response);
 
 /** The first group of the pattern's first match in text, or empty. */
 std::string findFirst (const std::string& text, const std::string& pattern);
+
+/** Opens the authorize page as a browser would, presses "Authorize app" and
+    reads the PIN the next page shows; empty when there is none. */
+std::string readPinFromAuthorizePage (const juce::String& authorizeUrl);
 } // namespace test

@@ -298,3 +298,43 @@ TEST_F (TwitterTaskProcessorTest, ShutdownCancelsTheRunningTaskAndSkipsItsRetrie
     EXPECT_EQ (queued.runs, 0);
 }
 } // namespace
+
+namespace
+{
+/** Adds its task again from the task's own change message, as an owner
+    that fetches page after page does, until it has heard enough. */
+class ReAddingListener final : public juce::ChangeListener
+{
+public:
+    ReAddingListener (TwitterTaskBase& taskToAdd, int timesToHear)
+        : task (taskToAdd)
+        , wanted (timesToHear)
+    {
+    }
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        if (++heard < wanted)
+            TwitterTaskProcessor::getInstance()->addTask (task);
+    }
+
+    TwitterTaskBase& task;
+    const int wanted;
+    int heard = 0;
+};
+
+TEST_F (TwitterTaskProcessorTest, ATaskAddedAgainFromItsOwnChangeMessageRunsAgain)
+{
+    // The change message may arrive while the worker is still leaving the
+    // task: that must not make the new addition count for nothing.
+    GatedTask task (record, 1, false);
+    ReAddingListener listener (task, 300);
+    task.addChangeListener (&listener);
+
+    TwitterTaskProcessor::getInstance()->addTask (task);
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return listener.heard == listener.wanted; }, 30000))
+        << "heard " << listener.heard << " of " << listener.wanted;
+    EXPECT_EQ (task.runs, listener.heard);
+    task.removeChangeListener (&listener);
+}
+} // namespace

@@ -1,4 +1,7 @@
+#include "app/OwnerOnlyFileWriter.h"
+#include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "app/TwitterServicePreferences.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/service/VirtualMidiService.h"
 #include "support/FreshSingletons.h"
@@ -7,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -20,6 +25,8 @@ protected:
     void SetUp() override
     {
         test::FreshSingletons::SetUp();
+        // Each test starts without the files an earlier one saved.
+        PreferencesData::getPreferencesFolder().deleteRecursively();
         midi::MidiDeviceManager::getInstance()->setService (ports);
     }
 
@@ -37,8 +44,8 @@ ComponentType& childAt (juce::Component& parent, juce::Rectangle<int> bounds)
     throw std::runtime_error ("no child at " + bounds.toString().toStdString());
 }
 
-juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 326, 94, 24 }); }
-juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 326, 94, 24 }); }
+juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 550, 94, 24 }); }
+juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 550, 94, 24 }); }
 juce::Slider& slider (juce::Component& c) { return childAt<juce::Slider> (c, { 216, 272, 184, 24 }); }
 juce::Label& valueLabel (juce::Component& c) { return childAt<juce::Label> (c, { 416, 272, 32, 24 }); }
 juce::ComboBox& inBox (juce::Component& c) { return childAt<juce::ComboBox> (c, { 120, 64, 376, 24 }); }
@@ -55,7 +62,7 @@ int click (juce::Component& content, juce::Button& (*which) (juce::Component&))
 TEST_F (PreferencesEditComponentTest, OkLeftOfCancelAndCaptions)
 {
     ui::PreferencesEditComponent content;
-    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 363));
+    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 587));
     EXPECT_EQ (okButton (content).getButtonText(), "OK");
     EXPECT_EQ (cancelButton (content).getButtonText(), "Cancel");
 }
@@ -156,6 +163,124 @@ TEST_F (PreferencesEditComponentTest, MissingPortsLeaveNoSelectionAndOkStoresEmp
         EXPECT_EQ (click (content, okButton), 1);
         EXPECT_EQ (settings().getString ("MidiInPort"), juce::String()) << c.withPorts;
         EXPECT_EQ (settings().getString ("MidiOutPort"), juce::String()) << c.withPorts;
+    }
+}
+
+/** A child anywhere below parent, by its component id. */
+template <typename ComponentType>
+ComponentType& descendantWithId (juce::Component& parent, const juce::String& id)
+{
+    for (auto* c : parent.getChildren())
+    {
+        if (auto* typed = dynamic_cast<ComponentType*> (c); typed != nullptr && c->getComponentID() == id)
+            return *typed;
+
+        try
+        {
+            return descendantWithId<ComponentType> (*c, id);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+    }
+    throw std::runtime_error ("no descendant " + id.toStdString());
+}
+
+juce::TextEditor& twitterField (juce::Component& c, const char* id) { return descendantWithId<juce::TextEditor> (c, id); }
+
+juce::File secretFile()
+{
+    return PreferencesData::getPreferencesFolder().getChildFile (
+        xTV200_preferences::TwitterServicePreferences::consumerSecretFileName);
+}
+
+TEST_F (PreferencesEditComponentTest, TwitterSectionShowsTheStoredServiceWithTheSecretAsDots)
+{
+    twitter::TwitterServiceSettings stored;
+    stored.apiBaseUrl = "http://127.0.0.1:8089";
+    stored.webBaseUrl = "http://127.0.0.1:8090";
+    stored.dialect = twitter::TwitterDialect::v1_1;
+    stored.consumerKey = "shown-key";
+    stored.consumerSecret = "hidden-secret";
+    stored.caFile = "/etc/ssl/certs/ca-certificates.crt";
+    application::OwnerOnlyFileWriter writer;
+    ASSERT_TRUE (xTV200_preferences::TwitterServicePreferences::store (
+        settings(), PreferencesData::getPreferencesFolder(), stored, writer));
+
+    ui::PreferencesEditComponent content;
+    EXPECT_EQ (twitterField (content, "twitterApiBaseUrl").getText(), stored.apiBaseUrl);
+    EXPECT_EQ (twitterField (content, "twitterWebBaseUrl").getText(), stored.webBaseUrl);
+    EXPECT_EQ (twitterField (content, "twitterConsumerKey").getText(), stored.consumerKey);
+    EXPECT_EQ (twitterField (content, "twitterCaFile").getText(), stored.caFile);
+    EXPECT_EQ (descendantWithId<juce::ComboBox> (content, "twitterDialect").getText(), "v1.1");
+
+    auto& secret = twitterField (content, "twitterConsumerSecret");
+    EXPECT_EQ (secret.getText(), stored.consumerSecret);
+    EXPECT_EQ (secret.getPasswordCharacter(), (juce::juce_wchar) 0x2022);
+    EXPECT_EQ (twitterField (content, "twitterConsumerKey").getPasswordCharacter(), 0);
+}
+
+TEST_F (PreferencesEditComponentTest, OkStoresTheTwitterServiceAndTheSecretOnlyInItsOwnFile)
+{
+    ui::PreferencesEditComponent content;
+    twitterField (content, "twitterApiBaseUrl").setText ("https://api.example.test");
+    twitterField (content, "twitterWebBaseUrl").setText ("https://web.example.test");
+    twitterField (content, "twitterConsumerKey").setText ("entered-key");
+    twitterField (content, "twitterConsumerSecret").setText ("entered-secret-0123456789");
+    twitterField (content, "twitterCaFile").setText ("/tmp/service-ca.pem");
+    descendantWithId<juce::ComboBox> (content, "twitterDialect").setSelectedItemIndex (1);
+
+    EXPECT_EQ (click (content, okButton), 1);
+    namespace keys = xTV200_preferences::PreferenceKeys;
+    EXPECT_EQ (settings().getString (keys::TwitterApiBaseUrl), "https://api.example.test");
+    EXPECT_EQ (settings().getString (keys::TwitterWebBaseUrl), "https://web.example.test");
+    EXPECT_EQ (settings().getString (keys::TwitterConsumerKey), "entered-key");
+    EXPECT_EQ (settings().getString (keys::TwitterCaFile), "/tmp/service-ca.pem");
+    EXPECT_EQ (settings().getString (keys::TwitterDialect), "v1.1");
+
+    const auto read = xTV200_preferences::TwitterServicePreferences::read (settings(),
+                                                                          PreferencesData::getPreferencesFolder());
+    EXPECT_EQ (read.consumerSecret, "entered-secret-0123456789");
+
+    struct stat status {};
+    ASSERT_EQ (::stat (secretFile().getFullPathName().toRawUTF8(), &status), 0);
+    EXPECT_EQ (status.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE (settings().save());
+    EXPECT_FALSE (settings().getFile().loadFileAsString().contains ("entered-secret-0123456789"));
+}
+
+TEST_F (PreferencesEditComponentTest, TwitterServiceLeftAsOpenedOrWrongKeepsWhatWasStored)
+{
+    struct Case
+    {
+        const char* name;
+        const char* apiUrl; // nullptr: left as the dialog showed it
+        const char* webUrl;
+        int result;
+    };
+    const Case cases[] {
+        { "unchanged", nullptr, nullptr, 1 },
+        { "API URL without http", "api.example.test", nullptr, test::dialogLeftOpen },
+        { "web URL of another scheme", nullptr, "ftp://web.example.test", test::dialogLeftOpen },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ui::PreferencesEditComponent content;
+        twitterField (content, "twitterConsumerSecret").setText (c.result == 1 ? "" : "typed-secret");
+
+        if (c.apiUrl != nullptr)
+            twitterField (content, "twitterApiBaseUrl").setText (c.apiUrl);
+        if (c.webUrl != nullptr)
+            twitterField (content, "twitterWebBaseUrl").setText (c.webUrl);
+
+        EXPECT_EQ (click (content, okButton), c.result);
+        namespace keys = xTV200_preferences::PreferenceKeys;
+        EXPECT_EQ (settings().getString (keys::TwitterApiBaseUrl), juce::String()) << "a default stays a default";
+        EXPECT_EQ (settings().getString (keys::TwitterWebBaseUrl), juce::String());
+        EXPECT_FALSE (secretFile().exists());
     }
 }
 } // namespace

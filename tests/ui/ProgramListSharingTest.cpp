@@ -1,4 +1,6 @@
 #include "ProgramListFixture.h"
+#include "sharing/NewPresetTweetHolder.h"
+#include "twitter/TwitterClient.h"
 #include "ui/ProgramListItemComponent.h"
 #include "ui/state/ModalDialogState.h"
 
@@ -31,12 +33,17 @@ protected:
     {
         ProgramListFixture::SetUp();
         xTV200_data::PresetData preset;
+        preset.getInformation().prefix = "BELL";
         test::nameProgram (preset.getProgram (7), "Bell Tower");
         xTV200_data::DataCenter::getInstance()->getPresets().append (preset);
         library().getProgram (4) = preset.getProgram (7);
 
-        pane->setTwitterAccountState (&account);
-        pane->setNewPresetTweetCounter (&counter);
+        if (usesFakes)
+        {
+            pane->setTwitterAccountState (&account);
+            pane->setNewPresetTweetCounter (&counter);
+        }
+
         pane->setTweetDialogLauncher ([this] (int presetIndex, int programIndex) {
             shown.push_back ({presetIndex, programIndex});
             modalWhileShown = ui::ModalDialogState::getInstance()->isModal();
@@ -63,6 +70,7 @@ protected:
 
     FakeAccount account;
     FakeCounter counter;
+    bool usesFakes = true;
     std::vector<std::pair<int, int>> shown;
     bool modalWhileShown = false;
 };
@@ -115,5 +123,87 @@ TEST_F (ProgramListSharingTest, TheTweetButtonOpensTheDialogForItsPresetProgram)
     EXPECT_EQ (shown, (std::vector<std::pair<int, int>> {{0, 7}}));
     EXPECT_TRUE (modalWhileShown);
     EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModal());
+}
+
+/** The list as the librarian starts it: the account is the Twitter client's,
+    the counts are the counts holder's. */
+class ProgramListCountsTest : public ProgramListSharingTest
+{
+protected:
+    void SetUp() override
+    {
+        usesFakes = false;
+        ProgramListSharingTest::SetUp();
+        // Other tests of the run may have left a token in the preferences folder.
+        client().clearAccessToken();
+        test::deliverPendingMessages();
+    }
+
+    static twitter::TwitterClient& client() { return *twitter::TwitterClient::getInstance(); }
+
+    bool waitForTweetButton (bool visible)
+    {
+        return test::runMessageLoopUntil ([&] { return item (4).getTweetButton().isVisible() == visible; }, 10000);
+    }
+
+    static xTV200_twitter::NewPresetTweetHolder& counts() { return *xTV200_twitter::NewPresetTweetHolder::getInstance(); }
+
+    /** Runs the message loop until row 4's badge shows the text, or is hidden when empty. */
+    bool waitForBadge (const juce::String& text)
+    {
+        return test::runMessageLoopUntil (
+            [&] {
+                auto& badge = item (4).getBadge();
+                return text.isEmpty() ? ! badge.isVisible() : badge.isVisible() && badge.getText() == text;
+            },
+            10000);
+    }
+};
+
+TEST_F (ProgramListCountsTest, TheTweetButtonFollowsTheAccount)
+{
+    ASSERT_FALSE (client().hasAccessToken());
+    select ({4});
+    test::deliverPendingMessages();
+    EXPECT_FALSE (item (4).getTweetButton().isVisible()) << "no account yet";
+
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
+    EXPECT_TRUE (waitForTweetButton (true)) << "an authorized account offers the button";
+
+    client().clearAccessToken();
+    EXPECT_TRUE (waitForTweetButton (false)) << "a disconnected account takes it away";
+}
+
+TEST_F (ProgramListCountsTest, TheBadgeFollowsTheCountsAsTheyChange)
+{
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
+    select ({0});
+    EXPECT_FALSE (item (4).getBadge().isVisible()) << "no count yet";
+
+    counts().increment ("BELL", 7);
+    counts().increment ("BELL", 7);
+    counts().notifyObservers();
+    EXPECT_TRUE (waitForBadge ("2")) << item (4).getBadge().getText();
+
+    counts().increment ("BELL", 6);
+    counts().notifyObservers();
+    test::deliverPendingMessages();
+    EXPECT_EQ (item (4).getBadge().getText(), "2") << "another program's count is not this row's";
+
+    client().clearAccessToken();
+    EXPECT_TRUE (waitForBadge ({})) << "no badge without an account";
+    ASSERT_TRUE (client().setAccessToken ("token-key", "token-secret"));
+    EXPECT_TRUE (waitForBadge ("2"));
+
+    counts().resetCount ("BELL", 7);
+    counts().notifyObservers();
+    EXPECT_TRUE (waitForBadge ({})) << "a read count clears the badge";
+
+    counts().increment ("BELL", 7);
+    counts().notifyObservers();
+    ASSERT_TRUE (waitForBadge ("1"));
+    counts().clear();
+    counts().notifyObservers();
+    EXPECT_TRUE (waitForBadge ({})) << "emptied counts clear the badge";
 }
 } // namespace

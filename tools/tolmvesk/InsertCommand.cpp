@@ -40,7 +40,10 @@ int runInsertCommand (const juce::StringArray& commandArguments, std::ostream& o
 
     auto library = std::make_unique<xTV200_data::LibraryData>();
 
-    if (const auto code = xTV200_file::LibraryFileReader (*library).read (libraryFile);
+    // The library's other programs are written back with the streams read.
+    file::CompressedEntryCache streams;
+
+    if (const auto code = xTV200_file::LibraryFileReader (*library, &streams).read (libraryFile);
         code != file::ReadResult::noError)
         return reportReadError (err, code, libraryFile);
 
@@ -52,7 +55,7 @@ int runInsertCommand (const juce::StringArray& commandArguments, std::ostream& o
 
     library->getProgram (*index) = program;
 
-    if (const auto code = xTV200_file::LibraryFileWriter (*library).write (libraryFile);
+    if (const auto code = xTV200_file::LibraryFileWriter (*library, &streams).write (libraryFile);
         code != file::WriteResult::noError)
         return reportWriteError (err, code, libraryFile);
 

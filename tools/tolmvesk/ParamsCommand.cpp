@@ -1,6 +1,5 @@
 #include "tolmvesk/ParamsCommand.h"
 
-#include "data/ParameterGroup.h"
 #include "data/ParameterListing.h"
 #include "file/FileResultCodes.h"
 #include "tolmvesk/ArgumentFile.h"
@@ -15,26 +14,10 @@ namespace tolmvesk
 {
 namespace
 {
-const char* describeState (const xTV200_data::ParameterListEntry& entry)
-{
-    if (! entry.hasRecord)
-        return "no record";
-
-    return entry.active ? "active" : "inactive";
-}
-
 void printParameters (const xTV200_data::ProgramData& program, std::ostream& out)
 {
-    out << "Group\tIndex\tSection\tName\tValue\tText\tState\n";
-
-    for (const auto& entry :
-         xTV200_data::listProgramParameters ({program.getBytes(), xTV200_data::ProgramData::numBytes}))
-    {
-        const auto* group = xTV200_data::getParameterGroup (entry.id.group);
-        out << entry.id.group << '\t' << entry.id.index << '\t' << (group != nullptr ? group->section : "")
-            << '\t' << entry.info.name << '\t' << entry.value << '\t' << entry.text << '\t'
-            << describeState (entry) << '\n';
-    }
+    out << xTV200_data::writeParameterListing (
+        xTV200_data::listProgramParameters ({program.getBytes(), xTV200_data::ProgramData::numBytes}));
 }
 } // namespace
 

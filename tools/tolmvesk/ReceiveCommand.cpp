@@ -17,10 +17,12 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
     const auto transfer = LibraryTransferArguments::take ("receive", context.getOptions());
     const auto& file = transfer.libraryFile;
     xTV200_data::LibraryData library;
+    file::CompressedEntryCache streams;
 
-    // Received programs update an existing library; the others stay as they were.
+    // Received programs update an existing library; the others stay as they
+    // were, and are written back with the streams read.
     if (transfer.problem.isEmpty() && transfer.programs.has_value() && file.existsAsFile())
-        if (const auto code = xTV200_file::LibraryFileReader (library).read (file);
+        if (const auto code = xTV200_file::LibraryFileReader (library, &streams).read (file);
             code != file::ReadResult::noError)
             return reportReadError (err, code, file);
 
@@ -40,7 +42,7 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
     if (status != ExitStatus::success)
         return status;
 
-    if (const auto code = xTV200_file::LibraryFileWriter (library).write (file);
+    if (const auto code = xTV200_file::LibraryFileWriter (library, &streams).write (file);
         code != file::WriteResult::noError)
         return reportWriteError (err, code, file);
 

@@ -44,6 +44,7 @@ int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::
     OptionReader options (arguments);
     TwitterCommandContext context;
     context.takeOptions (options);
+    context.refuseVirtualTwitter (options, "twitter authorize");
     const auto pinOption = options.takeValue ("--pin");
     options.finish (0, "twitter authorize takes no file or number");
 

@@ -1,10 +1,13 @@
 #include "tolmvesk/TwitterCommandContext.h"
 
 #include "app/OwnerOnlyFileWriter.h"
+#include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/TwitterServicePreferences.h"
+#include "app/VirtualTwitterSession.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
+#include "tolmvesk/TwitterStores.h"
 #include "tolmvesk/TwitterTaskRunner.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
@@ -59,10 +62,31 @@ void TwitterCommandContext::takeOptions (OptionReader& options)
     if (consumerKey.has_value() != consumerSecret.has_value() ||
         (consumerKey.has_value() && (consumerKey->isEmpty() || consumerSecret->isEmpty())))
         options.fail ("--consumer-key and --consumer-secret are given together, neither empty");
+
+    virtualTwitter = options.takeFlag (application::VirtualTwitterSession::optionName);
+
+    if (virtualTwitter && (apiBaseUrl || webBaseUrl || caFile || consumerKey))
+        options.fail ("--virtual-twitter takes no --api, --web, --ca-file or consumer keys");
+}
+
+void TwitterCommandContext::refuseVirtualTwitter (OptionReader& options, const juce::String& command) const
+{
+    if (virtualTwitter)
+        options.fail (command + " changes your own account and takes no --virtual-twitter"
+                                " (the emulated account is authorized at every start)");
+}
+
+juce::File TwitterCommandContext::getDataFolder() const
+{
+    const auto folder = PreferencesData::getPreferencesFolder();
+    return virtualTwitter ? application::VirtualTwitterSession::getDataFolder (folder) : folder;
 }
 
 int TwitterCommandContext::open (std::ostream& err)
 {
+    if (virtualTwitter)
+        return openVirtual (err);
+
     auto& preferences = getPreferences();
     const auto folder = PreferencesData::getPreferencesFolder();
     auto settings = xTV200_preferences::TwitterServicePreferences::read (preferences, folder);
@@ -84,6 +108,34 @@ int TwitterCommandContext::open (std::ostream& err)
     twitter::TwitterClient::getInstance()->initialize (folder, getSecretWriter());
     connection = std::make_unique<twitter::TwitterConnection> (settings);
     return ExitStatus::success;
+}
+
+int TwitterCommandContext::openVirtual (std::ostream& err)
+{
+    const auto folder = PreferencesData::getPreferencesFolder();
+    const auto chosenDialect =
+        dialect.value_or (xTV200_preferences::TwitterServicePreferences::read (getPreferences(), folder).dialect);
+
+    session = std::make_unique<application::VirtualTwitterSession> (folder);
+    std::string error;
+
+    if (! session->start (chosenDialect, error))
+    {
+        err << "error: the emulated Twitter service could not start: " << error << std::endl;
+        return ExitStatus::communicationError;
+    }
+
+    twitter::TwitterClient::getInstance()->initialize (session->getDataFolder(), getSecretWriter());
+    connection = std::make_unique<twitter::TwitterConnection> (session->getSettings());
+    connection->setUserId (session->getUserId().toStdString());
+    return ExitStatus::success;
+}
+
+std::unique_ptr<TwitterStores> TwitterCommandContext::openStores()
+{
+    const auto maxLogSize = getPreferences().getInt (xTV200_preferences::PreferenceKeys::TwitterMaxLogSize,
+                                                     xTV200_twitter::TweetStocker::defaultMaxLogSize);
+    return std::make_unique<TwitterStores> (getDataFolder(), maxLogSize);
 }
 
 PreferencesData& TwitterCommandContext::getPreferences()

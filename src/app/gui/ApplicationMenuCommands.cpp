@@ -6,6 +6,7 @@
 #include "app/LibraryEditProcessor.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "app/TwitterBackgroundWork.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"
@@ -255,11 +256,17 @@ void ApplicationMenuCommands::performTwitterAccount()
 {
     ui::AlertDialog alert;
 
-    if (! account->isAuthorized())
+    if (account == unavailableAccount.get())
     {
         // This build has no sharing client, so there is no authorization to offer.
         alert.showMessage (getLocalizedText ("TwitterAuthorizeDialogTitle"),
                            "Twitter sharing is not available in this build.");
+        return;
+    }
+
+    if (! account->isAuthorized())
+    {
+        DialogCommandPerformer::showTwitterAuthorize (&xTV200_application::TwitterBackgroundWork::startSearch);
         return;
     }
 

@@ -3,12 +3,15 @@
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataUpdater.h"
+#include "app/TwitterServicePreferences.h"
 #include "base/LocalizedText.h"
 #include "midi/MidiDeviceManager.h"
+#include "twitter/TwitterClient.h"
 #include "ui/AboutComponent.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PreferencesEditComponent.h"
 #include "ui/state/ModalDialogState.h"
+#include "ui/TwitterAuthorizeComponent.h"
 #include "ui/WriteWarningComponent.h"
 
 namespace xTV200_menu
@@ -63,6 +66,17 @@ void DialogCommandPerformer::showAbout()
 
     ui::AboutComponent about;
     runDialog ("AboutDialogTitle", about);
+}
+
+bool DialogCommandPerformer::showTwitterAuthorize (std::function<void()> authorized)
+{
+    if (ui::ModalDialogState::getInstance()->isModal())
+        return false;
+
+    const auto settings = xTV200_preferences::TwitterServicePreferences::read (
+        getPreferences(), twitter::TwitterClient::getInstance()->getDataFolder());
+    ui::TwitterAuthorizeComponent authorize (settings, std::move (authorized));
+    return runDialog ("TwitterAuthorizeDialogTitle", authorize) == 1;
 }
 
 bool DialogCommandPerformer::confirmWrite()

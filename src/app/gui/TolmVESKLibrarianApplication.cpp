@@ -7,17 +7,23 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
+#include "app/TwitterBackgroundWork.h"
+#include "app/VirtualTwitterSession.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
+#include "ui/DebugWindowManager.h"
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
 
+#include <iostream>
+
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
-    , startupProcess ({[] { receiveLibrary(); }, {}, [] { reopenPresetWindow(); }})
+    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterBackgroundWork::startIfAuthorized(); },
+                      [] { reopenPresetWindow(); }})
 {
 }
 
@@ -49,6 +55,11 @@ void TolmVESKLibrarianApplication::initialise (const juce::String& commandLine)
     }
 
     started = true;
+
+    // Before the first singleton: the run's data folder must be chosen before anything reads it.
+    if (getCommandLineParameterArray().contains (application::VirtualTwitterSession::optionName))
+        startVirtualTwitter();
+
     prepareLibrary();
 
     if (xTV200_ui::MainWindowManager::getInstance()->getWindow() == nullptr)
@@ -73,7 +84,9 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     xTV200_midi::MidiCommunicationManager::getInstance()->setRunner (&communicationDialog);
     auto& commands = xTV200_menu::ApplicationMenuManager::getInstance()->getCommands();
     commands.setProgramClipboard (&programClipboard);
+    commands.setTwitterAccountState (&twitterAccount);
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
+    commands.setOpenDebugWindowCallback ([] { xTV200_ui::DebugWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
     xTV200_file::PresetFileManager::getInstance()->initialiseWithFactoryPreset();
@@ -118,6 +131,18 @@ void TolmVESKLibrarianApplication::startBuiltInSynthesizer()
     }
 }
 
+void TolmVESKLibrarianApplication::startVirtualTwitter()
+{
+    virtualTwitter = std::make_unique<application::VirtualTwitterRun>();
+
+    // Without the service the run goes on against the user's own settings, as without the option.
+    if (std::string error; ! virtualTwitter->start (error))
+    {
+        std::cerr << "The emulated Twitter service did not start: " << error << std::endl;
+        virtualTwitter.reset();
+    }
+}
+
 void TolmVESKLibrarianApplication::openFileFromCommandLine (const juce::String& commandLine)
 {
     xTV200_application::CommandLineFileOpener (startupProcess)
@@ -146,20 +171,28 @@ void TolmVESKLibrarianApplication::shutdown()
     if (! started)
         return;
 
-    // The preset window must go while the look and feel it uses still exists;
-    // it is reopened at the next start if it was open now.
+    // The preset and debug windows must go while the look and feel they use
+    // still exists; the preset window is reopened at the next start if it was
+    // open now.
     if (auto* presetWindows = xTV200_ui::PresetWindowManager::getInstanceWithoutCreating())
         presetWindows->deleteWindowKeepingSetting();
+
+    if (auto* debugWindows = xTV200_ui::DebugWindowManager::getInstanceWithoutCreating())
+        debugWindows->deleteWindow();
 
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 
     if (auto* menus = xTV200_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+    {
         menus->getCommands().setProgramClipboard (nullptr);
+        menus->getCommands().setTwitterAccountState (nullptr);
+    }
 
     if (auto* communication = xTV200_midi::MidiCommunicationManager::getInstanceWithoutCreating())
         communication->setRunner (nullptr);
 
     builtInSynthesizer.reset();
+    virtualTwitter.reset();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 

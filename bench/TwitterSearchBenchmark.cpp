@@ -1,0 +1,289 @@
+#include "app/OwnerOnlyFileWriter.h"
+#include "base/MessageLoopRunner.h"
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetSearcher.h"
+#include "sharing/TweetStocker.h"
+#include "twitter/OAuthSigner.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterTaskBase.h"
+#include "twitter/TwitterTaskProcessor.h"
+#include "twitter/emulator/EmulatedUserTable.h"
+#include "twitter/emulator/TwitterEmulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+// A whole search as the librarian runs it: the newest page and six older
+// ones, 100 tweets each, against the emulated service in this process, over
+// HTTP in today's dialect. The client's CPU time is that of the two threads
+// it runs on (this one, which records the pages, and the Twitter worker, which
+// signs, sends and reads them); the service's threads are left out. Beside it
+// the same seven requests, signed alike, made by the curl program.
+namespace
+{
+using xTV200_twitter::TweetSearcher;
+
+constexpr int numPages = 1 + TweetSearcher::maximumOlderPages;
+
+/** Nanoseconds a thread of this process has run, from the scheduler's own count. */
+std::int64_t readThreadCpuNanoseconds (long threadId)
+{
+    std::ifstream schedstat ("/proc/self/task/" + std::to_string (threadId) + "/schedstat");
+    std::int64_t nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds;
+}
+
+/** Learns the Twitter worker's thread id by running on it once. */
+class ThreadIdTask final : public twitter::TwitterTaskBase
+{
+public:
+    ThreadIdTask() : TwitterTaskBase (0, "ThreadIdTask", "TwitterTaskSearch") {}
+
+    bool run() override
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        threadId = static_cast<long> (syscall (SYS_gettid));
+        done.notify_all();
+        return true;
+    }
+
+    long wait()
+    {
+        std::unique_lock<std::mutex> guard (lock);
+        done.wait (guard, [this] { return threadId != 0; });
+        return threadId;
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable done;
+    long threadId = 0;
+};
+
+/** The emulated service, its musician's token in the client, and a connection to it. */
+class SearchSetUp final
+{
+public:
+    SearchSetUp()
+    {
+        juce::MessageManager::getInstance();
+        tokenFolder.createDirectory();
+        std::string error;
+
+        if (! emulator.start (error))
+            return;
+
+        auto& tokens = emulator.getTokens();
+        const auto requestToken = tokens.issueRequestToken ("oob");
+        const auto accessToken = tokens.exchange (requestToken.key, tokens.authorize (requestToken.key).value_or (""),
+                                                  twitter::EmulatedUserTable::getMusician().id);
+
+        if (! accessToken.has_value())
+            return;
+
+        twitter::TwitterServiceSettings settings;
+        settings.apiBaseUrl = emulator.getApiBaseUrl();
+        settings.consumerKey = emulator.getConsumerKey();
+        settings.consumerSecret = emulator.getConsumerSecret();
+        connection = std::make_unique<twitter::TwitterConnection> (settings);
+
+        auto* client = twitter::TwitterClient::getInstance();
+        client->initialize (tokenFolder, writer);
+        tokenKey = accessToken->key;
+        tokenSecret = accessToken->secret;
+        ready = client->setAccessToken (tokenKey, tokenSecret);
+
+        ThreadIdTask marker;
+        twitter::TwitterTaskProcessor::getInstance()->addTask (marker);
+        workerThreadId = marker.wait();
+        twitter::TwitterTaskProcessor::getInstance()->removeTask (marker);
+    }
+
+    ~SearchSetUp()
+    {
+        emulator.stop();
+        juce::DeletedAtShutdown::deleteAll();
+        juce::MessageManager::deleteInstance();
+        tokenFolder.deleteRecursively();
+    }
+
+    /** One whole search into an empty log; the ids of the log, oldest first. */
+    std::vector<juce::String> search (int& pages)
+    {
+        xTV200_twitter::TweetStocker log (juce::File(), xTV200_twitter::TweetStocker::defaultMaxLogSize);
+        xTV200_twitter::NewPresetTweetHolder counts ((juce::File()));
+        xTV200_twitter::PresetTweetRelationHolder relations;
+        TweetSearcher searcher (*connection, log, counts, relations);
+
+        struct End final : xTV200_twitter::TweetSearcherListener
+        {
+            void tweetSearchStateChanged() override { ended = true; }
+            bool ended = false;
+        } end;
+
+        searcher.addObserver (&end);
+        searcher.startSearch();
+        MessageLoopRunner::runUntil ([&end] { return end.ended; });
+        searcher.removeObserver (&end);
+        pages = searcher.hasError() ? -1 : searcher.getPageCount();
+
+        std::vector<juce::String> ids;
+        for (int i = 0; i < log.getCount(); ++i)
+            ids.push_back (log.getTweet (i).getId());
+        return ids;
+    }
+
+    bool ready = false;
+    twitter::TwitterEmulator emulator{twitter::TwitterEmulatorOptions()};
+    std::unique_ptr<twitter::TwitterConnection> connection;
+    std::string tokenKey, tokenSecret;
+    long workerThreadId = 0;
+
+private:
+    /** The token files, where the user's own are never touched. */
+    juce::File tokenFolder{juce::File::createTempFile ("tolmvesk-bench-twitter")};
+    application::OwnerOnlyFileWriter writer;
+};
+
+void wholeSearch (benchmark::State& state)
+{
+    SearchSetUp setUp;
+
+    if (! setUp.ready)
+    {
+        state.SkipWithError ("the emulated service or the client could not be set up");
+        return;
+    }
+
+    int pages = 0;
+    setUp.search (pages); // the account check, once per token, stays out of the measurement
+    const auto thisThreadId = static_cast<long> (syscall (SYS_gettid));
+    std::int64_t clientCpu = 0;
+
+    for (auto _ : state)
+    {
+        const auto before = readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId);
+        const auto ids = setUp.search (pages);
+        clientCpu += readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId) - before;
+
+        if (pages != numPages || ids.size() != static_cast<size_t> (numPages * TweetSearcher::pageSize))
+            state.SkipWithError ("the search did not bring seven full pages");
+    }
+
+    const auto iterations = static_cast<double> (state.iterations());
+    state.counters["client_cpu_ms"] = static_cast<double> (clientCpu) / 1.0e6 / iterations;
+}
+
+/** The seven search URLs the client asks for, each page below the oldest tweet of the one before. */
+std::vector<std::string> makePageUrls (const std::string& apiBase, const std::vector<juce::String>& oldestFirst)
+{
+    const std::string first = apiBase + "/2/tweets/search/recent?query=%23TolmVeskLibrarian&max_results=100"
+                                        "&tweet.fields=created_at,entities,author_id&expansions=author_id"
+                                        "&user.fields=name%2Cusername%2Cprofile_image_url";
+    std::vector<std::string> urls{first};
+    const auto count = static_cast<int> (oldestFirst.size());
+
+    for (int page = 1; page < numPages; ++page)
+        urls.push_back (first + "&until_id=" +
+                        oldestFirst[static_cast<size_t> (count - page * TweetSearcher::pageSize)].toStdString());
+
+    return urls;
+}
+
+/** Text as a quoted value of curl's config file holds it. */
+std::string quoteForCurl (const std::string& text)
+{
+    std::string quoted;
+
+    for (const auto character : text)
+    {
+        if (character == '"' || character == '\\')
+            quoted += '\\';
+
+        quoted += character;
+    }
+
+    return quoted;
+}
+
+/** Runs curl with a config file and waits for it; its exit status. */
+int runCurl (const std::string& configFile)
+{
+    std::vector<std::string> arguments{"curl", "--config", configFile};
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back (argument.data());
+    argv.push_back (nullptr);
+
+    pid_t pid = 0;
+    if (posix_spawnp (&pid, "curl", nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+
+    int status = 0;
+    waitpid (pid, &status, 0);
+    return WIFEXITED (status) ? WEXITSTATUS (status) : -1;
+}
+
+void curlSevenPages (benchmark::State& state)
+{
+    SearchSetUp setUp;
+    int pages = 0;
+    const auto ids = setUp.ready ? setUp.search (pages) : std::vector<juce::String>();
+
+    if (pages != numPages)
+    {
+        state.SkipWithError ("the search did not bring seven pages to repeat");
+        return;
+    }
+
+    const auto urls = makePageUrls (setUp.emulator.getApiBaseUrl(), ids);
+    const juce::TemporaryFile config (".curlrc");
+    twitter::OAuthSigner signer;
+    signer.setConsumerKey (setUp.emulator.getConsumerKey());
+    signer.setConsumerSecret (setUp.emulator.getConsumerSecret());
+    signer.setTokenKey (setUp.tokenKey);
+    signer.setTokenSecret (setUp.tokenSecret);
+
+    for (auto _ : state)
+    {
+        // Fresh signatures each round (the service refuses a nonce it has seen), made outside the timing.
+        state.PauseTiming();
+        std::string text;
+        for (const auto& url : urls)
+        {
+            twitter::HttpRequest request;
+            request.url = url;
+            signer.sign (request);
+            // As the client asks: compressed replies. "next" starts the options of
+            // the following URL.
+            text += std::string (text.empty() ? "" : "next\n") + "url = \"" + url +
+                    "\"\noutput = \"/dev/null\"\nsilent\nfail\ncompressed\nheader = \"Authorization: " +
+                    quoteForCurl (request.authorization) + "\"\n";
+        }
+        config.getFile().replaceWithText (text);
+        state.ResumeTiming();
+
+        if (runCurl (config.getFile().getFullPathName().toStdString()) != 0)
+        {
+            state.SkipWithError ("curl failed");
+            break;
+        }
+    }
+}
+} // namespace
+
+BENCHMARK (wholeSearch)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (20);
+BENCHMARK (curlSevenPages)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (20);

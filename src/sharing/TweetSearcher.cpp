@@ -1,0 +1,142 @@
+#include "sharing/TweetSearcher.h"
+
+#include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetStocker.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterResultCode.h"
+#include "twitter/TwitterTaskProcessor.h"
+
+namespace xTV200_twitter
+{
+namespace
+{
+/** The decimal id one below id, so that the next page starts below the
+    oldest tweet of this one instead of repeating it (a page holds the tweets
+    up to its highest id inclusive). Anything but digits is left as it is. */
+juce::String idBelow (const juce::String& id)
+{
+    if (id.isEmpty() || ! id.containsOnly ("0123456789") || id.containsOnly ("0"))
+        return id;
+
+    auto digits = id.toStdString();
+
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+    {
+        if (*digit != '0')
+        {
+            --*digit;
+            break;
+        }
+
+        *digit = '9';
+    }
+
+    // Keep the length: the service's ids are compared as text of equal length.
+    return juce::String (digits);
+}
+} // namespace
+
+TweetSearcher::TweetSearcher()
+    : TweetSearcher (twitter::TwitterClient::getInstance()->getConnection(), *TweetStocker::getInstance(),
+                     *NewPresetTweetHolder::getInstance(), *PresetTweetRelationHolder::getInstance())
+{
+}
+
+TweetSearcher::TweetSearcher (twitter::TwitterConnection& connection, TweetStocker& tweetLog,
+                              NewPresetTweetHolder& newTweets, PresetTweetRelationHolder& relations)
+    : log (tweetLog)
+    , recorder (tweetLog, newTweets, relations)
+    , task (connection)
+{
+    task.addChangeListener (this);
+}
+
+TweetSearcher::~TweetSearcher()
+{
+    if (auto* processor = twitter::TwitterTaskProcessor::getInstanceWithoutCreating())
+        processor->removeTask (task);
+
+    task.removeChangeListener (this);
+    cancelPendingUpdate();
+}
+
+bool TweetSearcher::startSearch()
+{
+    if (isSearching() || ! twitter::TwitterClient::getInstance()->hasAccessToken())
+        return false;
+
+    state = searchingFirstPage;
+    olderPagesAsked = 0;
+    pageCount = 0;
+    newTweetCount = 0;
+    newestLoggedId = log.getCount() > 0 ? log.getTweet (log.getCount() - 1).getId() : juce::String();
+    requestPage ({});
+    return true;
+}
+
+void TweetSearcher::requestPage (const juce::String& maxId)
+{
+    task.searchWord = searchWord;
+    task.count = pageSize;
+    task.maxId = maxId;
+    twitter::TwitterTaskProcessor::getInstance()->addTask (task);
+}
+
+void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &task || ! isSearching())
+        return;
+
+    if (task.result != twitter::TwitterResultNoError)
+    {
+        // What the earlier pages brought is logged already and stays.
+        error = true;
+        resultCode = task.result;
+        errorCode = task.errorCode;
+        errorMessage = task.errorMessage;
+        state = idle;
+        triggerAsyncUpdate();
+        return;
+    }
+
+    takePage();
+
+    if (shouldAskForOlderPage())
+    {
+        state = searchingOlderPage;
+        ++olderPagesAsked;
+        requestPage (idBelow (task.tweets.back().getId()));
+        return;
+    }
+
+    state = finished;
+    triggerAsyncUpdate();
+}
+
+void TweetSearcher::takePage()
+{
+    error = false;
+    resultCode = 0;
+    errorCode = 0;
+    errorMessage = {};
+    ++pageCount;
+    newTweetCount += recorder.recordPage (task.tweets);
+}
+
+bool TweetSearcher::shouldAskForOlderPage() const
+{
+    if (static_cast<int> (task.tweets.size()) != pageSize || olderPagesAsked >= maximumOlderPages)
+        return false;
+
+    // The log knows everything below its newest tweet that an earlier search found.
+    twitter::Tweet newestLogged;
+    newestLogged.setId (newestLoggedId);
+    return newestLoggedId.isEmpty() || newestLogged < task.tweets.back();
+}
+
+void TweetSearcher::handleAsyncUpdate()
+{
+    callObservers ([] (TweetSearcherListener& observer) { observer.tweetSearchStateChanged(); });
+}
+} // namespace xTV200_twitter

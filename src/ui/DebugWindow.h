@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace xTV200_ui
+{
+/** The debug window: what the librarian knows about the current program,
+    its parameters on one tab and the tweets logged about it on the other.
+
+    It opens where it was last closed (or centred, the first time) and stores
+    its bounds in the preferences when it is deleted. Its close button only
+    asks DebugWindowManager to delete it once the click has been handled.
+*/
+class DebugWindow final : public juce::DocumentWindow
+{
+public:
+    DebugWindow();
+    ~DebugWindow() override;
+
+    void moved() override;
+    void resized() override;
+    void closeButtonPressed() override;
+
+    /** The bounds last seen by moved() or resized(). */
+    juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
+
+private:
+    void rememberBounds();
+
+    juce::Rectangle<int> lastBounds;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DebugWindow)
+};
+} // namespace xTV200_ui
