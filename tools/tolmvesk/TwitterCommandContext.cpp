@@ -113,8 +113,12 @@ int TwitterCommandContext::open (std::ostream& err)
 int TwitterCommandContext::openVirtual (std::ostream& err)
 {
     const auto folder = PreferencesData::getPreferencesFolder();
-    const auto chosenDialect = dialect.value_or (
-        xTV200_preferences::TwitterServicePreferences::read (getPreferences(), folder).dialect);
+
+    // Of the user's settings only the dialect is taken; the secret files stay unread.
+    auto chosenDialect = twitter::TwitterDialect::v2;
+    twitter::TwitterServiceSettings::parseDialectName (
+        getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterDialect), chosenDialect);
+    chosenDialect = dialect.value_or (chosenDialect);
 
     session = std::make_unique<application::VirtualTwitterSession> (folder);
     std::string error;
