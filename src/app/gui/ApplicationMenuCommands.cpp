@@ -57,6 +57,8 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuOptionAbout", "Option", 0, 0 },
     { "MenuTwitterPostMovieTweet", "Twitter", 0, 0 },
     { nullptr, "Option", 0, 0 },
+    { "MenuFileExportSysEx", "File", 0, 0 },
+    { "MenuFileImportSysEx", "File", 0, 0 },
 };
 
 const std::vector<int>& getSelection()
@@ -160,7 +162,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
     if (ui::ModalDialogState::getInstance()->isModal())
         return true;
 
-    if (id <= fileExit)
+    if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx)
         return performFileCommand (id);
     if (id <= editClear)
         return performEditCommand (id);
