@@ -14,6 +14,7 @@
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "ui/DebugWindowManager.h"
+#include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
@@ -64,6 +65,11 @@ void TolmVESKLibrarianApplication::initialise (const juce::String& commandLine)
 
     if (xTV200_ui::MainWindowManager::getInstance()->getWindow() == nullptr)
         xTV200_ui::MainWindowManager::getInstance()->setWindow (std::make_unique<xTV200_ui::MainAppWindow>());
+
+    // The program list's tweet button and new-tweet badges follow the same account as the menu.
+    if (auto* window = xTV200_ui::MainWindowManager::getInstance()->getWindow())
+        if (auto* content = dynamic_cast<xTV200_ui::MainComponent*> (window->getContentComponent()))
+            content->getLeftPane().setTwitterAccountState (&twitterAccount);
 
     openFileFromCommandLine (commandLine);
     startupProcess.start();
