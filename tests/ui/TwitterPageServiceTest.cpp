@@ -279,7 +279,9 @@ TEST_F (TwitterPageServiceTest, ScreenshotShowsThePageUntilClosed)
         xTV200_twitter::TwitterBrowserUrlModel::getInstance()->setUrl (session->getSettings().webBaseUrl + "/" +
                                                                       session->getScreenName());
 
-    test::runMessageLoopUntil ([] { return false; }, 60000);
+    // One wait, not a polling loop: the script also measures what the page
+    // costs while it idles.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (60000);
     window.clearContentComponent();
     juce::JUCEApplicationBase::createInstance = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
