@@ -32,8 +32,9 @@ struct PresetProgram
     came from no preset (or its preset has no prefix to find tweets by). */
 std::optional<PresetProgram> findCurrentPresetProgram()
 {
-    const auto program = xTV200_data::CurrentPresetProgram::find (*xTV200_data::CurrentProgramData::getInstance(),
-                                                                  xTV200_data::DataCenter::getInstance()->getPresets());
+    const auto program =
+        xTV200_data::CurrentPresetProgram::find (*xTV200_data::CurrentProgramData::getInstance(),
+                                                 xTV200_data::DataCenter::getInstance()->getPresets());
 
     if (! program.found || program.prefix.isEmpty())
         return std::nullopt;
