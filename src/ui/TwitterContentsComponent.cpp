@@ -3,9 +3,9 @@
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
 #include "base/LocalizedText.h"
+#include "data/CurrentPresetProgram.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/ProgramPresetConnector.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetSearcher.h"
@@ -37,36 +37,14 @@ struct PresetProgram
     came from no preset (or its preset has no prefix to find tweets by). */
 std::optional<PresetProgram> findCurrentPresetProgram()
 {
-    const auto& current = *xTV200_data::CurrentProgramData::getInstance();
-    auto presetIndex = current.getPresetIndex();
-    auto programIndex = current.getProgramIndex();
+    const auto program =
+        xTV200_data::CurrentPresetProgram::find (*xTV200_data::CurrentProgramData::getInstance(),
+                                                 xTV200_data::DataCenter::getInstance()->getPresets());
 
-    if (current.getMode() == xTV200_data::CurrentProgramData::libraryProgram)
-    {
-        const xTV200_data::ProgramPresetConnector connector (current.getProgram());
-
-        if (! connector.found)
-            return std::nullopt;
-
-        presetIndex = connector.presetIndex;
-        programIndex = connector.programIndex;
-    }
-    else if (current.getMode() != xTV200_data::CurrentProgramData::presetProgram)
-    {
-        return std::nullopt;
-    }
-
-    const auto& presets = xTV200_data::DataCenter::getInstance()->getPresets();
-
-    if (presetIndex < 0 || presetIndex >= presets.getNumPresets())
+    if (! program.found || program.prefix.isEmpty())
         return std::nullopt;
 
-    const auto& prefix = presets.getPreset (presetIndex).getInformation().prefix;
-
-    if (prefix.isEmpty())
-        return std::nullopt;
-
-    return PresetProgram{prefix, programIndex};
+    return PresetProgram{program.prefix, program.programIndex};
 }
 
 TweetRowSettings readRowSettings (twitter::TwitterProfileImageDecoder& pictures, TweetActionListener* actions)
