@@ -90,15 +90,15 @@ protected:
 };
 } // namespace
 
-TEST_F (StringsTable, BothTablesHoldTheSame222KeysInTheSameOrder)
+TEST_F (StringsTable, BothTablesHoldTheSame250KeysInTheSameOrder)
 {
     EXPECT_EQ (english.rootName, "Strings");
     EXPECT_EQ (japanese.rootName, "Strings");
     EXPECT_EQ (english.language, "en");
     EXPECT_EQ (japanese.language, "ja");
 
-    ASSERT_EQ (english.entries.size(), 222u);
-    ASSERT_EQ (japanese.entries.size(), 222u);
+    ASSERT_EQ (english.entries.size(), 250u);
+    ASSERT_EQ (japanese.entries.size(), 250u);
 
     for (size_t i = 0; i < english.entries.size(); ++i)
         EXPECT_EQ (english.entries[i].key, japanese.entries[i].key) << "entry " << i;
