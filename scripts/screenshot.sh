@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window syx)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -161,9 +161,21 @@ case $SHOT_SCENARIO in
         click_dialog 343 27
         snap twitter-authorize-failure 3
         press Escape
+        sleep 1
         press ctrl+comma
         snap preferences-twitter
         press Escape
+        ;;
+    twitter-page | twitter-browser)
+        # The page in a window of its own, against the emulated service with
+        # its musician authorized; the second with a linked page open.
+        stage=page
+        [[ $SHOT_SCENARIO == twitter-browser ]] && stage=browser
+        TOLMVESK_TWITTER_PAGE_SCREENSHOT=$stage run "$guiTests" \
+            --gtest_filter='TwitterPageServiceTest.ScreenshotShowsThePageUntilClosed'
+        window=$(xdotool search --sync --onlyvisible --name 'Twitter page' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap "$SHOT_SCENARIO" 8
         ;;
     long-alert)
         TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'

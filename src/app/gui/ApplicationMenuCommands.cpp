@@ -6,10 +6,10 @@
 #include "app/LibraryEditProcessor.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
-#include "app/TwitterBackgroundWork.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"
+#include "sharing/TweetSearcher.h"
 #include "twitter/UnavailableTwitterAccountState.h"
 #include "ui/AlertDialog.h"
 #include "ui/state/ModalDialogState.h"
@@ -266,7 +266,7 @@ void ApplicationMenuCommands::performTwitterAccount()
 
     if (! account->isAuthorized())
     {
-        DialogCommandPerformer::showTwitterAuthorize (&xTV200_application::TwitterBackgroundWork::startSearch);
+        DialogCommandPerformer::showTwitterAuthorize ([] { xTV200_twitter::TweetSearcher::getInstance()->startSearch(); });
         return;
     }
 

@@ -7,7 +7,7 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
-#include "app/TwitterBackgroundWork.h"
+#include "app/TwitterStartup.h"
 #include "app/VirtualTwitterSession.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
@@ -22,7 +22,7 @@
 
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
-    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterBackgroundWork::startIfAuthorized(); },
+    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterStartup::startBackgroundWork(); },
                       [] { reopenPresetWindow(); }})
 {
 }
