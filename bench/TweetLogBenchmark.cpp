@@ -22,11 +22,13 @@ std::vector<twitter::Tweet> makeFullLog()
         const auto author = juce::String (i % 37);
         twitter::Tweet tweet;
         tweet.setId (juce::String (1800000000000000000LL + i * 7919LL));
-        tweet.setText ("[TolmVESK's \"Program " + juce::String (i) + "\" sound] Warm pads and a soft attack, "
-                       "great for evening sets https://t.co/x" + juce::String (i) + " [FAC:" +
-                       juce::String (i % 300 + 1).paddedLeft ('0', 3) + "] #TolmVeskLibrarian #synth");
-        tweet.setDate ("2026-11-" + juce::String (i % 28 + 1).paddedLeft ('0', 2) + "T10:" +
-                       juce::String (i % 60).paddedLeft ('0', 2) + ":00.000Z");
+        tweet.setText ("[TolmVESK's \"Program " + juce::String (i) +
+                       "\" sound] Warm pads and a soft attack, "
+                       "great for evening sets https://t.co/x" +
+                       juce::String (i) + " [FAC:" + juce::String (i % 300 + 1).paddedLeft ('0', 3) +
+                       "] #TolmVeskLibrarian #synth");
+        tweet.setDate ("2026-11-" + juce::String (i % 28 + 1).paddedLeft ('0', 2) +
+                       "T10:" + juce::String (i % 60).paddedLeft ('0', 2) + ":00.000Z");
         tweet.setSource ("web");
         tweet.setFromUser (twitter::TwitterUser ("7700" + author, "Player " + author, "player_" + author,
                                                  "https://pbs.example.org/profile/" + author + ".png"));
@@ -46,7 +48,8 @@ juce::File benchmarkFile()
     if (const char* path = std::getenv ("TOLMVESK_BENCH_TWEET_LOG"))
         return juce::File (path);
 
-    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("tolmvesk-bench-TweetLogs.xml");
+    return juce::File::getSpecialLocation (juce::File::tempDirectory)
+        .getChildFile ("tolmvesk-bench-TweetLogs.xml");
 }
 
 /** The full log, to be saved in the benchmark file. */

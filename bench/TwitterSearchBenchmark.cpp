@@ -4,13 +4,13 @@
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
+#include "twitter/emulator/EmulatedUserTable.h"
+#include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/OAuthSigner.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterTaskBase.h"
 #include "twitter/TwitterTaskProcessor.h"
-#include "twitter/emulator/EmulatedUserTable.h"
-#include "twitter/emulator/TwitterEmulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,10 @@ std::int64_t readThreadCpuNanoseconds (long threadId)
 class ThreadIdTask final : public twitter::TwitterTaskBase
 {
 public:
-    ThreadIdTask() : TwitterTaskBase (0, "ThreadIdTask", "TwitterTaskSearch") {}
+    ThreadIdTask()
+        : TwitterTaskBase (0, "ThreadIdTask", "TwitterTaskSearch")
+    {
+    }
 
     bool run() override
     {
@@ -88,8 +91,9 @@ public:
 
         auto& tokens = emulator.getTokens();
         const auto requestToken = tokens.issueRequestToken ("oob");
-        const auto accessToken = tokens.exchange (requestToken.key, tokens.authorize (requestToken.key).value_or (""),
-                                                  twitter::EmulatedUserTable::getMusician().id);
+        const auto accessToken =
+            tokens.exchange (requestToken.key, tokens.authorize (requestToken.key).value_or (""),
+                             twitter::EmulatedUserTable::getMusician().id);
 
         if (! accessToken.has_value())
             return;
@@ -175,9 +179,11 @@ void wholeSearch (benchmark::State& state)
 
     for (auto _ : state)
     {
-        const auto before = readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId);
+        const auto before =
+            readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId);
         const auto ids = setUp.search (pages);
-        clientCpu += readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId) - before;
+        clientCpu += readThreadCpuNanoseconds (thisThreadId) +
+                     readThreadCpuNanoseconds (setUp.workerThreadId) - before;
 
         if (pages != numPages || ids.size() != static_cast<size_t> (numPages * TweetSearcher::pageSize))
             state.SkipWithError ("the search did not bring seven full pages");
@@ -188,7 +194,8 @@ void wholeSearch (benchmark::State& state)
 }
 
 /** The seven search URLs the client asks for, each page below the oldest tweet of the one before. */
-std::vector<std::string> makePageUrls (const std::string& apiBase, const std::vector<juce::String>& oldestFirst)
+std::vector<std::string> makePageUrls (const std::string& apiBase,
+                                       const std::vector<juce::String>& oldestFirst)
 {
     const std::string first = apiBase + "/2/tweets/search/recent?query=%23TolmVeskLibrarian&max_results=100"
                                         "&tweet.fields=created_at,entities,author_id&expansions=author_id"
@@ -197,8 +204,9 @@ std::vector<std::string> makePageUrls (const std::string& apiBase, const std::ve
     const auto count = static_cast<int> (oldestFirst.size());
 
     for (int page = 1; page < numPages; ++page)
-        urls.push_back (first + "&until_id=" +
-                        oldestFirst[static_cast<size_t> (count - page * TweetSearcher::pageSize)].toStdString());
+        urls.push_back (
+            first + "&until_id=" +
+            oldestFirst[static_cast<size_t> (count - page * TweetSearcher::pageSize)].toStdString());
 
     return urls;
 }

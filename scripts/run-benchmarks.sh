@@ -8,15 +8,17 @@
 # It does the same for a tweet log of 1,000 tweets against Python's
 # xml.etree reading it. Then it measures whole-library MIDI transfers against
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
-# the DIN wire rate (wall time against the wire's own floor). Last, a whole
+# the DIN wire rate (wall time against the wire's own floor), and a whole
 # Twitter search (seven full pages) against the emulated service, beside the
-# same seven requests made by curl.
+# same seven requests made by curl. Last, the Twitter page's list for a
+# program with 1,000 logged tweets (goal: at most 100 ms), on a virtual
+# display when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build-release}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build_dir" --target tolmvesk_benchmarks -j "$(nproc)"
+cmake --build "$build_dir" --target tolmvesk_benchmarks tolmvesk_gui_benchmarks -j "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -98,4 +100,16 @@ print("client: %.1f ms wall, %.1f ms CPU of its two threads (%.0f %% of the wall
 print("Goals: client CPU <= 25 %% of its wall (%s), wall <= 1.5 x curl's (%.2f x, %s)"
       % ("met" if share <= 0.25 else "missed", search["real_time"] / curl["real_time"],
          "met" if search["real_time"] <= 1.5 * curl["real_time"] else "missed"))
+PY
+
+display=()
+[[ -n "${DISPLAY:-}" ]] || display=(xvfb-run -a -s "-screen 0 1280x800x24")
+"${display[@]}" "$build_dir/bench/tolmvesk_gui_benchmarks" --benchmark_repetitions=5 \
+    --benchmark_out="$work/gui.json" --benchmark_out_format=json > /dev/null
+python3 - "$work/gui.json" <<'PY'
+import json, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
+for b in runs:
+    ms = b["real_time"]
+    print("\n%s: median %.1f ms (%s the goal of <= 100 ms)" % (b["run_name"], ms, "meets" if ms <= 100 else "misses"))
 PY

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -124,6 +124,24 @@ case $SHOT_SCENARIO in
         click_dialog 324 26
         snap communication-failure 4
         ;;
+    syx)
+        # The File menu's items, separators skipped: Export SysEx is the seventh.
+        start --fail-store-wrong 2
+        sleep 4
+        click 20 12
+        snap file-menu-syx
+        press Down Down Down Down Down Down Down Return
+        snap export-syx-choice
+        press Escape
+        press ctrl+comma
+        snap preferences-verify
+        press Escape
+        # The whole library is written and read back; program 2 comes back wrong.
+        press ctrl+t
+        sleep 1
+        click_dialog 324 26
+        snap communication-verify-failure 10
+        ;;
     read-error)
         head -c 3000 /dev/urandom >"$home/Damaged.tvlib"
         start "$home/Damaged.tvlib"
@@ -143,9 +161,21 @@ case $SHOT_SCENARIO in
         click_dialog 343 27
         snap twitter-authorize-failure 3
         press Escape
+        sleep 1
         press ctrl+comma
         snap preferences-twitter
         press Escape
+        ;;
+    twitter-page | twitter-browser)
+        # The page in a window of its own, against the emulated service with
+        # its musician authorized; the second with a linked page open.
+        stage=page
+        [[ $SHOT_SCENARIO == twitter-browser ]] && stage=browser
+        TOLMVESK_TWITTER_PAGE_SCREENSHOT=$stage run "$guiTests" \
+            --gtest_filter='TwitterPageServiceTest.ScreenshotShowsThePageUntilClosed'
+        window=$(xdotool search --sync --onlyvisible --name 'Twitter page' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap "$SHOT_SCENARIO" 8
         ;;
     long-alert)
         TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'

@@ -3,9 +3,9 @@
 #include "app/OwnerOnlyFileWriter.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/TweetStocker.h"
-#include "twitter/TwitterClientTokenFiles.h"
 #include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/emulator/TwitterEmulator.h"
+#include "twitter/TwitterClientTokenFiles.h"
 
 namespace application
 {
@@ -21,8 +21,8 @@ twitter::TwitterEmulatorOptions makeOptions (const twitter::TwitterEmulatorFault
 
 VirtualTwitterSession::VirtualTwitterSession (const juce::File& preferencesFolder,
                                               const twitter::TwitterEmulatorFaults& faults)
-    : dataFolder (preferencesFolder.getChildFile (folderName)),
-      emulator (std::make_unique<twitter::TwitterEmulator> (makeOptions (faults)))
+    : dataFolder (preferencesFolder.getChildFile (folderName))
+    , emulator (std::make_unique<twitter::TwitterEmulator> (makeOptions (faults)))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "twitter/TwitterServiceSettings.h"
 #include "twitter/emulator/TwitterEmulatorOptions.h"
+#include "twitter/TwitterServiceSettings.h"
 
 #include <juce_core/juce_core.h>
 

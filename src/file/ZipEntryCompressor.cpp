@@ -72,12 +72,42 @@ bool ZipEntryCompressor::hasWorkForTwoThreads() const
     constexpr size_t workPerEntry = 256;
     constexpr size_t minWorkForTwoThreads = 64 * 1024;
 
-    size_t work = entries.size() * workPerEntry;
+    size_t work = 0;
+    size_t numKnown = 0;
+    size_t numKnownHeld = 0;
 
     for (const auto& entry : entries)
-        work += entry.data.getSize();
+    {
+        if (entry.makeData != nullptr)
+            continue;
+
+        ++numKnown;
+
+        if (isHeld (entry))
+            ++numKnownHeld;
+        else
+            work += entry.data.getSize() + workPerEntry;
+    }
+
+    // Deferred entries are not made yet: they are taken to need compressing
+    // in the same share as the entries made from the start. After an open or
+    // a save, an edit leaves nearly all of them held, and one thread is
+    // quicker than handing the few over to a second.
+    const auto numDeferred = entries.size() - numKnown;
+    const auto numKnownMissing = numKnown - numKnownHeld;
+    work += numKnown > 0 ? numDeferred * workPerEntry * numKnownMissing / numKnown : numDeferred * workPerEntry;
 
     return work >= minWorkForTwoThreads;
+}
+
+bool ZipEntryCompressor::isHeld (const DataEntry& entry) const
+{
+    if (streams == nullptr || entry.compressionLevel <= 0)
+        return false;
+
+    const auto* data = entry.data.getData();
+    const auto size = entry.data.getSize();
+    return streams->find (entry.compressionLevel, ZipCrc32::update (0, data, size), data, size) != nullptr;
 }
 
 bool ZipEntryCompressor::makeDeferredData()

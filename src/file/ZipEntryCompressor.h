@@ -39,6 +39,7 @@ public:
 
 private:
     bool hasWorkForTwoThreads() const;
+    bool isHeld (const DataEntry& entry) const;
     bool makeDeferredData();
     bool compressTakenEntries (std::atomic<size_t>& nextTaken, std::vector<juce::MemoryBlock>& results,
                                juce::WaitableEvent* deferredDataMade);

@@ -80,6 +80,12 @@ bool TwitterTaskProcessor::isRunning (const TwitterTaskBase& task) const
     return runningTask == &task;
 }
 
+bool TwitterTaskProcessor::isIdle() const
+{
+    const std::lock_guard<std::mutex> guard (queueLock);
+    return runningTask == nullptr && queue.empty();
+}
+
 void TwitterTaskProcessor::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto found = std::find_if (watchedTasks.begin(), watchedTasks.end(),

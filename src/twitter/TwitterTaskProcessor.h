@@ -48,6 +48,9 @@ public:
     /** True while the task is running on the worker thread. */
     bool isRunning (const TwitterTaskBase& task) const;
 
+    /** True when no task is queued or running: nothing uses a connection. */
+    bool isIdle() const;
+
     /** Message thread: a finished task's change message. Writes the failure
         of a task that failed to the standard output and stops listening. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

@@ -4,6 +4,7 @@
 #include "data/CurrentPresetProgram.h"
 #include "data/DataCenter.h"
 #include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetSearchRecorder.h"
 #include "sharing/TweetStocker.h"
 #include "ui/DebugProgramDescription.h"
@@ -20,12 +21,19 @@ juce::String toLogText (const twitter::Tweet& tweet)
     return tweet.toXml()->toString (format);
 }
 
-/** The place for the tweet searcher's last error. The searcher is not yet
-    part of the librarian, so there is no error to ask for: the window says
-    it is not known rather than claim there was none. */
+/** The error of the last search, "none" after one that succeeded or
+    before any, and "not known" in a process without a searcher. */
 juce::String describeLastSearchError()
 {
-    return getLocalizedText ("DebugWindowSearchErrorUnknown");
+    const auto* searcher = xTV200_twitter::TweetSearcher::getInstanceWithoutCreating();
+
+    if (searcher == nullptr)
+        return getLocalizedText ("DebugWindowSearchErrorUnknown");
+
+    if (! searcher->hasError())
+        return getLocalizedText ("DebugWindowNoSearchError");
+
+    return juce::String (searcher->getErrorCode()) + ": " + searcher->getErrorMessage();
 }
 } // namespace
 
@@ -43,7 +51,19 @@ DebugTweetListComponent::DebugTweetListComponent()
     addAndMakeVisible (tweetEditor);
 
     addAndMakeVisible (searchErrorLabel);
+
+    // The searcher is made at start-up, before any window; a debug view
+    // does not make the Twitter machinery where there is none.
+    if (auto* searcher = xTV200_twitter::TweetSearcher::getInstanceWithoutCreating())
+        searcher->addObserver (this);
+
     refresh();
+}
+
+DebugTweetListComponent::~DebugTweetListComponent()
+{
+    if (auto* searcher = xTV200_twitter::TweetSearcher::getInstanceWithoutCreating())
+        searcher->removeObserver (this);
 }
 
 void DebugTweetListComponent::resized()

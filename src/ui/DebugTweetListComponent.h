@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sharing/TweetSearcherListener.h"
 #include "ui/CurrentProgramWatcher.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,13 +11,14 @@ namespace xTV200_ui
     preset program it is, each related tweet's XML as the tweet log stores
     it (newest first), and the last tweet search's error.
 
-    It reads the log again when the current program or the library changes
-    and whenever it is shown. Message thread only.
+    It reads the log again when the current program or the library changes,
+    when a search ends and whenever it is shown. Message thread only.
 */
-class DebugTweetListComponent final : public juce::Component
+class DebugTweetListComponent final : public juce::Component, private xTV200_twitter::TweetSearcherListener
 {
 public:
     DebugTweetListComponent();
+    ~DebugTweetListComponent() override;
 
     void resized() override;
     void visibilityChanged() override;
@@ -32,6 +34,8 @@ public:
     int getNumTweets() const noexcept { return numTweets; }
 
 private:
+    void tweetSearchStateChanged() override { refresh(); }
+
     juce::Label programLabel;
     juce::TextEditor tweetEditor;
     juce::Label searchErrorLabel;

@@ -8,10 +8,12 @@
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetSearchRecorder.h"
 #include "sharing/TweetStocker.h"
+#include "twitter/TwitterClient.h"
 #include "twitter/TwitterResultText.h"
 #include "twitter/TwitterTaskProcessor.h"
 #include "ui/FontLibrary.h"
 #include "ui/ModalDialogRunner.h"
+#include "ui/state/TweetListRefresher.h"
 
 namespace xTV200_ui
 {
@@ -27,11 +29,10 @@ void setUpReadOnly (juce::TextEditor& editor, const juce::String& text)
 }
 } // namespace
 
-PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIndex,
-                                                  const twitter::TwitterServiceSettings& settings)
+PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIndex)
     : generator (presetIndex, programIndex)
     , fixedLength (generator.getFixedLength())
-    , connection (settings)
+    , task (twitter::TwitterClient::getInstance()->getConnection())
 {
     setName ("PostTweetComponent");
     setUpChildren();
@@ -42,7 +43,7 @@ PostMovieTweetComponent::PostMovieTweetComponent (int presetIndex, int programIn
 
 PostMovieTweetComponent::~PostMovieTweetComponent()
 {
-    // A post under way still uses the connection and the task.
+    // A post under way still uses the task.
     twitter::TwitterTaskProcessor::getInstance()->removeTask (task);
     task.removeChangeListener (this);
     tweetEditor.removeListener (this);
@@ -93,6 +94,16 @@ void PostMovieTweetComponent::resized()
     counter.setBounds (208, 208, 80, 16);
     okButton.setBounds (304, 205, 86, 24);
     cancelButton.setBounds (400, 205, 86, 24);
+}
+
+void PostMovieTweetComponent::parentHierarchyChanged()
+{
+    // The window is put together before it shows and takes the focus itself
+    // when its modal loop starts; the field asks for it once that has happened.
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<PostMovieTweetComponent> (this)] {
+        if (safeThis != nullptr && safeThis->isShowing())
+            safeThis->tweetEditor.grabKeyboardFocus();
+    });
 }
 
 void PostMovieTweetComponent::textEditorTextChanged (juce::TextEditor&)
@@ -170,6 +181,9 @@ void PostMovieTweetComponent::logPostedTweet()
                                          *xTV200_twitter::NewPresetTweetHolder::getInstance(),
                                          *xTV200_twitter::PresetTweetRelationHolder::getInstance())
         .recordPosted (completer.complete (task.postedTweet, juce::Time::getCurrentTime()));
+
+    // The Twitter page lists it at once, without a search.
+    TweetListRefresher::getInstance()->refresh();
 }
 
 void PostMovieTweetComponent::setButtonsEnabled (bool enabled)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sharing/ProgramMovieTweetGenerator.h"
-#include "twitter/TwitterConnection.h"
 #include "twitter/TwitterPostTweetTask.h"
 #include "ui/TextEditorInputFilter.h"
 
@@ -29,8 +28,8 @@ public:
     static constexpr int maximumBodyLength = 1000;
 
     /** For program programIndex (0-299) of the installed preset presetIndex;
-        posts to the service the settings name. */
-    PostMovieTweetComponent (int presetIndex, int programIndex, const twitter::TwitterServiceSettings& settings);
+        posts through the Twitter client's connection. */
+    PostMovieTweetComponent (int presetIndex, int programIndex);
 
     /** Takes its task back from the processor first, waiting for a post
         under way to end. */
@@ -38,6 +37,9 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+
+    /** Once the dialog's window shows, the text field takes the keys. */
+    void parentHierarchyChanged() override;
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void textEditorTextChanged (juce::TextEditor& editor) override;
@@ -66,8 +68,7 @@ private:
 
     const xTV200_twitter::ProgramMovieTweetGenerator generator;
     const int fixedLength;
-    twitter::TwitterConnection connection;
-    twitter::TwitterPostTweetTask task{connection};
+    twitter::TwitterPostTweetTask task;
     TextEditorInputFilter inputFilter{maximumBodyLength};
     bool posting = false;
 

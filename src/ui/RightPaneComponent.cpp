@@ -1,8 +1,6 @@
 #include "ui/RightPaneComponent.h"
 
 #include "ui/FavoriteEditComponent.h"
-#include "app/PreferencesData.h"
-#include "app/TwitterServicePreferences.h"
 #include "ui/ProgramInformationComponent.h"
 #include "ui/TweetActionPerformer.h"
 #include "ui/TwitterContentsComponent.h"
@@ -17,10 +15,7 @@ namespace
 {
 std::unique_ptr<juce::Component> makeTweetList()
 {
-    const auto& preferences = *xTV200_preferences::PreferencesData::getInstance();
-    const auto settings = xTV200_preferences::TwitterServicePreferences::read (
-        preferences, xTV200_preferences::PreferencesData::getPreferencesFolder());
-    return std::make_unique<TwitterContentsComponent> (std::make_unique<TweetActionPerformer> (settings));
+    return std::make_unique<TwitterContentsComponent> (std::make_unique<TweetActionPerformer>());
 }
 
 std::unique_ptr<juce::Component> makeInvitation()

@@ -3,7 +3,7 @@
 #include "base/LocalizedText.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetStocker.h"
-#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterClient.h"
 #include "twitter/TwitterDeleteTweetTask.h"
 #include "twitter/TwitterRetweetTask.h"
 #include "twitter/TwitterTaskBase.h"
@@ -29,15 +29,11 @@ TweetActionPerformer::TaskMaker makerOf (twitter::TwitterConnection& connection)
 }
 } // namespace
 
-// The connection is used by one task at a time: each runs in a modal dialog.
-TweetActionPerformer::TweetActionPerformer (const twitter::TwitterServiceSettings& settings)
-    : connection (std::make_unique<twitter::TwitterConnection> (settings))
-    , makeRetweet (makerOf<twitter::TwitterRetweetTask> (*connection))
-    , makeDelete (makerOf<twitter::TwitterDeleteTweetTask> (*connection))
+TweetActionPerformer::TweetActionPerformer()
+    : makeRetweet (makerOf<twitter::TwitterRetweetTask> (twitter::TwitterClient::getInstance()->getConnection()))
+    , makeDelete (makerOf<twitter::TwitterDeleteTweetTask> (twitter::TwitterClient::getInstance()->getConnection()))
 {
 }
-
-TweetActionPerformer::~TweetActionPerformer() = default;
 
 TweetActionPerformer::TweetActionPerformer (TaskMaker retweetMaker, TaskMaker deleteMaker)
     : makeRetweet (std::move (retweetMaker))

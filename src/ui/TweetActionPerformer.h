@@ -9,7 +9,6 @@ namespace twitter
 {
 class TwitterConnection;
 class TwitterTaskBase;
-struct TwitterServiceSettings;
 }
 
 namespace xTV200_ui
@@ -26,11 +25,11 @@ public:
     /** Makes the task for a tweet id. */
     using TaskMaker = std::function<std::unique_ptr<twitter::TwitterTaskBase> (const juce::String& tweetId)>;
 
-    /** With the service's retweet and delete tasks, on a connection of its own. */
-    explicit TweetActionPerformer (const twitter::TwitterServiceSettings& settings);
+    /** With the service's retweet and delete tasks, on the Twitter client's
+        connection (the tasks run one at a time on its worker, as all do). */
+    TweetActionPerformer();
 
     TweetActionPerformer (TaskMaker retweetMaker, TaskMaker deleteMaker);
-    ~TweetActionPerformer() override;
 
     void retweetRequested (const twitter::Tweet& tweet) override;
     void deleteRequested (const twitter::Tweet& tweet) override;
@@ -40,7 +39,6 @@ private:
     static bool runConfirmedTask (const char* titleKey, const char* confirmKey,
                                   std::unique_ptr<twitter::TwitterTaskBase> task);
 
-    std::unique_ptr<twitter::TwitterConnection> connection;
     TaskMaker makeRetweet;
     TaskMaker makeDelete;
 };

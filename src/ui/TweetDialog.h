@@ -2,11 +2,6 @@
 
 #include "data/ProgramData.h"
 
-namespace twitter
-{
-struct TwitterServiceSettings;
-}
-
 namespace xTV200_ui
 {
 /** Opens the tweet dialog (PostMovieTweetComponent) as a modal dialog titled
@@ -24,12 +19,12 @@ public:
         open; otherwise the dialog's result (1 after a post, 0 cancelled). */
     static int openTweetDialog (const xTV200_data::ProgramData& program);
 
-    /** Shows the dialog for program programIndex of preset presetIndex, with
-        the service settings of the preferences. The caller holds the modal
-        dialog state (the program list's tweet button does). */
-    static void show (int presetIndex, int programIndex);
+    /** Shows the dialog for program programIndex of preset presetIndex. The
+        caller holds the modal dialog state (the program list's tweet button
+        does). */
+    static void show (int presetIndex, int programIndex) { run (presetIndex, programIndex); }
 
-    /** As show(), with the given settings; returns the dialog's result. */
-    static int run (int presetIndex, int programIndex, const twitter::TwitterServiceSettings& settings);
+    /** As show(); returns the dialog's result. */
+    static int run (int presetIndex, int programIndex);
 };
 } // namespace xTV200_ui

@@ -73,6 +73,11 @@ TweetItemComponent::~TweetItemComponent()
 int TweetItemComponent::measureHeight (const twitter::Tweet& tweet, int width)
 {
     TweetTextDisplayComponent display;
+    return measureHeight (tweet, width, display);
+}
+
+int TweetItemComponent::measureHeight (const twitter::Tweet& tweet, int width, TweetTextDisplayComponent& display)
+{
     display.setSize (width - 76, 16);
     display.setTweet (tweet);
     return juce::jmax (minimumHeight, textY + display.getTextHeight() + 28);

@@ -28,6 +28,10 @@ public:
     /** The height a row of that width takes for the tweet. */
     static int measureHeight (const twitter::Tweet& tweet, int width);
 
+    /** The same, laying the text out in display, so that a long list is
+        measured with one text display instead of one per row. */
+    static int measureHeight (const twitter::Tweet& tweet, int width, TweetTextDisplayComponent& display);
+
     /** "30 Mar (Sat)" in local time; "----" for a date that cannot be read. */
     static juce::String formatDate (const juce::String& createdAt);
 

@@ -2,19 +2,24 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "base/LocalizedText.h"
+#include "data/CurrentPresetProgram.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/ProgramPresetConnector.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
 #include "sharing/TwitterBrowserUrlModel.h"
 #include "twitter/TwitterServiceSettings.h"
+#include "ui/PictureButton.h"
 #include "ui/TweetActionListener.h"
 #include "ui/TweetContentItem.h"
 #include "ui/TweetItemComponent.h"
 #include "ui/state/RightPanePageModel.h"
 #include "ui/state/TweetListRefresher.h"
+
+#include <TolmVESKPictures.h>
 
 #include <optional>
 
@@ -32,36 +37,14 @@ struct PresetProgram
     came from no preset (or its preset has no prefix to find tweets by). */
 std::optional<PresetProgram> findCurrentPresetProgram()
 {
-    const auto& current = *xTV200_data::CurrentProgramData::getInstance();
-    auto presetIndex = current.getPresetIndex();
-    auto programIndex = current.getProgramIndex();
+    const auto program =
+        xTV200_data::CurrentPresetProgram::find (*xTV200_data::CurrentProgramData::getInstance(),
+                                                 xTV200_data::DataCenter::getInstance()->getPresets());
 
-    if (current.getMode() == xTV200_data::CurrentProgramData::libraryProgram)
-    {
-        const xTV200_data::ProgramPresetConnector connector (current.getProgram());
-
-        if (! connector.found)
-            return std::nullopt;
-
-        presetIndex = connector.presetIndex;
-        programIndex = connector.programIndex;
-    }
-    else if (current.getMode() != xTV200_data::CurrentProgramData::presetProgram)
-    {
-        return std::nullopt;
-    }
-
-    const auto& presets = xTV200_data::DataCenter::getInstance()->getPresets();
-
-    if (presetIndex < 0 || presetIndex >= presets.getNumPresets())
+    if (! program.found || program.prefix.isEmpty())
         return std::nullopt;
 
-    const auto& prefix = presets.getPreset (presetIndex).getInformation().prefix;
-
-    if (prefix.isEmpty())
-        return std::nullopt;
-
-    return PresetProgram{prefix, programIndex};
+    return PresetProgram{program.prefix, program.programIndex};
 }
 
 TweetRowSettings readRowSettings (twitter::TwitterProfileImageDecoder& pictures, TweetActionListener* actions)
@@ -102,14 +85,30 @@ TwitterContentsComponent::TwitterContentsComponent (std::unique_ptr<TweetActionL
     tree.setColour (juce::TreeView::linesColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (tree);
 
+    status.setFont (juce::Font (12.0f));
+    status.setJustificationType (juce::Justification::centredLeft);
+    status.setColour (juce::Label::textColourId, juce::Colour (0xc9000000));
+    addChildComponent (status);
+
+    PictureButton::setPicture (refreshButton, TolmVESKPictures::Refresh_png, TolmVESKPictures::Refresh_pngSize);
+    refreshButton.setTooltip (getLocalizedText ("TooltipTwitterRefreshTweets"));
+    refreshButton.onClick = [this] { refreshClicked(); };
+    refreshButton.setEnabled (! xTV200_twitter::TweetSearcher::getInstance()->isSearching());
+    addAndMakeVisible (refreshButton);
+    updateStatus();
+
     setLayout (xTV200_twitter::TwitterBrowserUrlModel::getInstance()->getUrl().isNotEmpty());
     setSize (600, 400);
     fillTree();
 
+    xTV200_twitter::TweetSearcher::getInstance()->addObserver (this);
     xTV200_data::CurrentProgramData::getInstance()->addObserver (this);
     xTV200_twitter::TwitterBrowserUrlModel::getInstance()->addObserver (this);
     TweetListRefresher::getInstance()->addObserver (this);
     RightPanePageModel::getInstance()->addObserver (this);
+
+    if (xTV200_twitter::TweetSearcher::getInstance()->startSearch())
+        refreshButton.setEnabled (false);
 
     // A page left open by an earlier contents is shown again.
     if (const auto& url = xTV200_twitter::TwitterBrowserUrlModel::getInstance()->getUrl(); url.isNotEmpty())
@@ -126,6 +125,8 @@ TwitterContentsComponent::~TwitterContentsComponent()
         urls->removeObserver (this);
     if (auto* current = xTV200_data::CurrentProgramData::getInstanceWithoutCreating())
         current->removeObserver (this);
+    if (auto* searcher = xTV200_twitter::TweetSearcher::getInstanceWithoutCreating())
+        searcher->removeObserver (this);
 
     tree.setRootItem (nullptr);
 }
@@ -173,13 +174,14 @@ void TwitterContentsComponent::fillTree()
     const auto positions = xTV200_twitter::PresetTweetRelationHolder::getInstance()->getTweetPositions (
         found->prefix, found->programIndex);
     const auto rowWidth = juce::jmax (200, tree.getWidth() - tree.getViewport()->getScrollBarThickness());
+    TweetTextDisplayComponent measuring;
 
     for (int i = positions.size(); --i >= 0;)
     {
         const auto tweet = log.getTweet (positions[i]);
 
         if (tweet.getId().isNotEmpty())
-            root->addSubItem (new TweetContentItem (tweet, TweetItemComponent::measureHeight (tweet, rowWidth),
+            root->addSubItem (new TweetContentItem (tweet, TweetItemComponent::measureHeight (tweet, rowWidth, measuring),
                                                     rowSettings));
     }
 
@@ -228,11 +230,49 @@ void TwitterContentsComponent::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     juce::Component* items[] = {&browser, &resizerBar, &tree};
-    layout.layOutComponents (items, 3, 0, 0, w, h, true, true);
+    layout.layOutComponents (items, 3, 0, 0, w, h - 37, true, true);
+    status.setBounds (10, h - 31, w - 62, 24);
+    refreshButton.setBounds (w - 42, h - 31, 32, 24);
 
     // Row heights depend on the width the texts wrap in.
     if (tree.getWidth() != filledWidth && root != nullptr)
         fillTree();
+}
+
+void TwitterContentsComponent::updateStatus()
+{
+    const auto& searcher = *xTV200_twitter::TweetSearcher::getInstance();
+
+    if (! searcher.hasError())
+    {
+        status.setVisible (false);
+        return;
+    }
+
+    status.setText (getLocalizedText ("TwitterFailedToUpdateTweetList") + " (" +
+                        juce::String (searcher.getErrorCode()) + ": " + searcher.getErrorMessage() + ")",
+                    juce::dontSendNotification);
+    status.setVisible (true);
+}
+
+void TwitterContentsComponent::refreshClicked()
+{
+    auto& searcher = *xTV200_twitter::TweetSearcher::getInstance();
+
+    if (searcher.isSearching())
+        return;
+
+    status.setVisible (false);
+
+    if (searcher.startSearch())
+        refreshButton.setEnabled (false);
+}
+
+void TwitterContentsComponent::tweetSearchStateChanged()
+{
+    fillTree();
+    refreshButton.setEnabled (! xTV200_twitter::TweetSearcher::getInstance()->isSearching());
+    updateStatus();
 }
 
 void TwitterContentsComponent::currentProgramChanged()

@@ -1,5 +1,5 @@
-#include "app/OwnerOnlyFileWriter.h"
 #include "app/VirtualTwitterSession.h"
+#include "app/OwnerOnlyFileWriter.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
@@ -120,7 +120,8 @@ TEST_P (VirtualTwitterSessionTest, LeavesTheUsersOwnTokenLogAndCountsUntouched)
 
     auto after = snapshot (preferences.get());
     for (auto file = after.begin(); file != after.end();)
-        file = file->first.startsWith (VirtualTwitterSession::folderName) ? after.erase (file) : std::next (file);
+        file = file->first.startsWith (VirtualTwitterSession::folderName) ? after.erase (file)
+                                                                          : std::next (file);
 
     EXPECT_EQ (after, before);
     EXPECT_EQ (TweetStocker (TweetStocker::getLogFile (preferences.get())).getTweet (0).getId(), "1000");

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 mkdir Folder
 touch Songs.tvlib SHOUT.TVLIB Single.tvprog Bundle.tvpreset Installed.itvpreset Old.XTV200_all \
-    notes.txt key.pem
+    notes.txt key.pem Dump.syx LOUD.SYX
 
 failures=0
 
@@ -43,12 +43,12 @@ complete_line() {
 
 # Commands and global options.
 complete_line "convert" con
-complete_line "emulate extract" e
+complete_line "emulate export-syx extract" e
 complete_line "--help --version" --
 # Each command's options.
 complete_line "--help --json" info Songs.tvlib --
 complete_line "--programs" receive --pro
-complete_line "--fail-broken-dump --fail-clock-in-sysex --fail-nak-write --fail-other-maker --fail-silent-after --fail-split-sysex --fail-wrong-number" send Songs.tvlib 1 --fail
+complete_line "--fail-broken-dump --fail-clock-in-sysex --fail-nak-write --fail-other-maker --fail-silent-after --fail-split-sysex --fail-store-wrong --fail-wrong-number" send Songs.tvlib 1 --fail
 complete_line "--in --in-stream" emulate --in
 complete_line "--tls-cert --tls-key" twitter emulate --tls
 complete_line "authorize delete emulate logout post retweet search tweet-program tweets whoami" twitter ""
@@ -72,6 +72,7 @@ complete_line "Bundle.tvpreset Folder Installed.itvpreset Old.XTV200_all SHOUT.T
 complete_line "Bundle.tvpreset Folder Installed.itvpreset Old.XTV200_all SHOUT.TVLIB Songs.tvlib" convert ""
 complete_line "Bundle.tvpreset Folder SHOUT.TVLIB Songs.tvlib" convert Old.XTV200_all ""
 complete_line "Folder SHOUT.TVLIB Songs.tvlib" receive ""
+complete_line "Folder SHOUT.TVLIB Songs.tvlib" import-syx Dump.syx ""
 complete_line "Folder Single.tvprog" extract Songs.tvlib 12 ""
 complete_line "" extract Songs.tvlib ""
 complete_line "Folder Single.tvprog" insert Songs.tvlib 5 ""
@@ -88,11 +89,16 @@ complete_line "DataID= Date=" convert Songs.tvlib x.tvpreset --preset-info D
 # After "--" a word beginning with "-" is a file.
 touch -- -dash.tvlib
 complete_line "-dash.tvlib" write -- -
+complete_line "export-syx" export
+complete_line "--as-current" export-syx Songs.tvlib x.syx --as
+complete_line "--verify" write Songs.tvlib --ver
+complete_line "Dump.syx Folder LOUD.SYX" export-syx Songs.tvlib ""
+complete_line "Dump.syx Folder LOUD.SYX" import-syx ""
 
 # Every command the tool lists in its usage is completed.
 while read -r command; do
     complete_line "$command" "$command"
-done < <("$tool" --help | sed -n 's/^\(Usage:\)\{0,1\} *tolmvesk \([a-z][a-z]*\).*/\2/p' | sort -u | grep -v -x help)
+done < <("$tool" --help | sed -n 's/^\(Usage:\)\{0,1\} *tolmvesk \([a-z][a-z-]*\).*/\2/p' | sort -u | grep -v -x help)
 
 if ((failures > 0)); then
     echo "$failures completion case(s) failed" >&2

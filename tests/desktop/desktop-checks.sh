@@ -133,11 +133,12 @@ manual-pages)
     # Every command and option the tool's help names has its place in the
     # page, so that the page cannot fall behind the tool.
     tool="$work/prefix/bin/tolmvesk"
-    commands=$("$tool" --help | sed -n 's/^\(Usage:\)\{0,1\} *tolmvesk \([a-z][a-z]*\).*/\2/p' | sort -u)
+    commands=$("$tool" --help | sed -n 's/^\(Usage:\)\{0,1\} *tolmvesk \([a-z][a-z-]*\).*/\2/p' | sort -u)
     [[ -n "$commands" ]] || fail "tolmvesk --help lists no command"
     status=0
     for command in $commands; do
-        grep -q "^\.SS \"$command[ \"]" "$source/man/tolmvesk.1" \
+        # troff spells a command's hyphens "\-".
+        grep -q "^\.SS \"${command//-/\\\\-}[ \"]" "$source/man/tolmvesk.1" \
             || { echo "FAILED: the command '$command' has no section in tolmvesk.1" >&2; status=1; }
     done
     options=$( { "$tool" --help; for command in $commands; do "$tool" help "$command" 2>/dev/null || true; done; } \

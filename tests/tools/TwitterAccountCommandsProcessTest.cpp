@@ -222,15 +222,14 @@ TEST_P (TwitterAccountCommandsProcess, MissingKeysSayWhereToSetThem)
 
 TEST_P (TwitterAccountCommandsProcess, WrongOptionsAreACommandLineError)
 {
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{"twitter", "whoami", "--dialect", "v3"},
-                                               {"twitter", "whoami", "--consumer-key", "key-without-secret"},
-                                               {"twitter", "logout", "extra"},
-                                               {"twitter", "whoami", "--api", "ftp://example.org"},
-                                               {"twitter", "authorize", "--virtual-twitter"},
-                                               {"twitter", "logout", "--virtual-twitter"},
-                                               {"twitter", "whoami", "--virtual-twitter", "--consumer-key", "k",
-                                                "--consumer-secret", "s"}})
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"twitter", "whoami", "--dialect", "v3"},
+             {"twitter", "whoami", "--consumer-key", "key-without-secret"},
+             {"twitter", "logout", "extra"},
+             {"twitter", "whoami", "--api", "ftp://example.org"},
+             {"twitter", "authorize", "--virtual-twitter"},
+             {"twitter", "logout", "--virtual-twitter"},
+             {"twitter", "whoami", "--virtual-twitter", "--consumer-key", "k", "--consumer-secret", "s"}})
     {
         ToolProcess tool (home.get(), arguments);
         EXPECT_EQ (tool.finish(), 1) << arguments.back();

@@ -154,7 +154,7 @@ private:
 /** Opens the authorize page as a browser would, presses "Authorize app" and
     reads the PIN the next page shows. */
 inline std::string readPin (const std::string& authorizeUrl, const std::string& baseUrl,
-                     const std::string& caFile = {})
+                            const std::string& caFile = {})
 {
     twitter::HttpTransport browser (caFile);
     twitter::HttpRequest pageRequest;
@@ -184,7 +184,7 @@ inline juce::File getToolDataFolder (const juce::File& home)
     as NaN are refused, as a strict parser refuses them. Returns the exit
     code and what was printed. */
 inline std::pair<int, juce::String> checkJsonWithPython (const juce::File& folder, const std::string& text,
-                                                          const juce::String& check)
+                                                         const juce::String& check)
 {
     const auto jsonFile = folder.getNonexistentChildFile ("output", ".json");
     EXPECT_TRUE (jsonFile.replaceWithText (juce::String::fromUTF8 (text.c_str())));

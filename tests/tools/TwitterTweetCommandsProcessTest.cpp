@@ -1,14 +1,15 @@
 #include "app/OwnerOnlyFileWriter.h"
 #include "data/PresetData.h"
 #include "file/PresetFileWriter.h"
+#include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 #include "tools/CommandLineToolTestSupport.h"
 #include "tools/TwitterToolProcess.h"
-#include "twitter/TestCertificateAuthority.h"
-#include "twitter/TwitterClientTokenFiles.h"
 #include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/emulator/TwitterEmulator.h"
+#include "twitter/TestCertificateAuthority.h"
+#include "twitter/TwitterClientTokenFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ struct Transport
 
 std::string describe (const ::testing::TestParamInfo<Transport>& info)
 {
-    return std::string (info.param.dialect[1] == '2' ? "v2" : "v1_1") + (info.param.https ? "_https" : "_http");
+    return std::string (info.param.dialect[1] == '2' ? "v2" : "v1_1") +
+           (info.param.https ? "_https" : "_http");
 }
 
 /** The tool against an emulated service in this process, over HTTP or
@@ -43,7 +45,8 @@ protected:
             authority = std::make_unique<test::TestCertificateAuthority> (certificates.get());
             ASSERT_TRUE (authority->isValid());
             ASSERT_TRUE (authority->makeServerCertificate ("emulator", "IP:127.0.0.1"));
-            options.tlsCertificateFile = authority->getServerCertificate ("emulator").getFullPathName().toStdString();
+            options.tlsCertificateFile =
+                authority->getServerCertificate ("emulator").getFullPathName().toStdString();
             options.tlsKeyFile = authority->getServerKey ("emulator").getFullPathName().toStdString();
         }
 
@@ -53,13 +56,15 @@ protected:
 
         auto& tokens = emulator->getTokens();
         const auto requestToken = tokens.issueRequestToken ("oob");
-        const auto accessToken = tokens.exchange (requestToken.key, tokens.authorize (requestToken.key).value_or (""),
-                                                  twitter::EmulatedUserTable::getMusician().id);
+        const auto accessToken =
+            tokens.exchange (requestToken.key, tokens.authorize (requestToken.key).value_or (""),
+                             twitter::EmulatedUserTable::getMusician().id);
         ASSERT_TRUE (accessToken.has_value());
         tokenSecret = accessToken->secret;
         application::OwnerOnlyFileWriter writer;
         ASSERT_TRUE (dataFolder().createDirectory());
-        ASSERT_TRUE (twitter::TwitterClientTokenFiles (dataFolder(), writer).write (accessToken->key, tokenSecret));
+        ASSERT_TRUE (
+            twitter::TwitterClientTokenFiles (dataFolder(), writer).write (accessToken->key, tokenSecret));
     }
 
     void TearDown() override
@@ -73,14 +78,14 @@ protected:
     /** The command with the service options; everything it prints is kept for the secrets check. */
     ToolProcess run (std::vector<std::string> arguments)
     {
-        for (const auto& option : std::vector<std::string>{"--api", emulator->getApiBaseUrl(), "--dialect",
-                                                           GetParam().dialect, "--consumer-key",
-                                                           emulator->getConsumerKey(), "--consumer-secret",
-                                                           emulator->getConsumerSecret()})
+        for (const auto& option : std::vector<std::string>{
+                 "--api", emulator->getApiBaseUrl(), "--dialect", GetParam().dialect, "--consumer-key",
+                 emulator->getConsumerKey(), "--consumer-secret", emulator->getConsumerSecret()})
             arguments.push_back (option);
 
         if (authority != nullptr)
-            arguments.insert (arguments.end(), {"--ca-file", authority->getCertificate().getFullPathName().toStdString()});
+            arguments.insert (arguments.end(),
+                              {"--ca-file", authority->getCertificate().getFullPathName().toStdString()});
 
         return ToolProcess (home.get(), arguments);
     }
@@ -145,19 +150,27 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
     EXPECT_EQ (readLog().getCount(), 700);
 
     // The counts and the relation: what tweets lists for a program is what the log holds about it.
-    ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", "1"});
+    // The program of the newest tweet: which programs the service's tweets
+    // name differs from start to start.
+    const xTV200_twitter::TweetAnalyzer newest (readLog().getTweet (699));
+    ASSERT_TRUE (newest.isRecognised());
+    const auto number = juce::String (newest.getProgramIndex() + 1);
+    ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", number.toStdString()});
     ASSERT_EQ (finish (tweets), 0) << tweets.standardError;
-    const auto [status, printed] = test::checkJsonWithPython (
-        home.get(), tweets.standardOutput,
-        "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
-        "assert all('[FAC:001]' in t['text'] for t in d['tweets']), d\n"
-        "ids = [int(t['id']) for t in d['tweets']]\n"
-        "assert ids == sorted(ids, reverse=True), ids\n"
-        "print('ok')\n");
+    const auto [status, printed] =
+        test::checkJsonWithPython (home.get(), tweets.standardOutput,
+                                   "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
+                                   "assert all('[FAC:" +
+                                       number.paddedLeft ('0', 3) +
+                                       "]' in t['text'] for t in d['tweets']), d\n"
+                                       "ids = [int(t['id']) for t in d['tweets']]\n"
+                                       "assert ids == sorted(ids, reverse=True), ids\n"
+                                       "print('ok')\n");
     EXPECT_EQ (status, 0) << printed;
 
     // A post, then a search: nothing found again is logged or counted twice.
-    auto post = run ({"twitter", "post", "Fresh one #TolmVeskLibrarian [FAC:001]"});
+    auto post = run ({"twitter", "post",
+                      "Fresh one #TolmVeskLibrarian [FAC:" + number.paddedLeft ('0', 3).toStdString() + "]"});
     ASSERT_EQ (finish (post), 0) << post.standardError;
     auto again = run ({"twitter", "search", "--json"});
     ASSERT_EQ (finish (again), 0) << again.standardError;
@@ -229,6 +242,17 @@ TEST_P (TwitterTweetCommandsProcess, TweetProgramComposesAroundTheTextAndPosts)
                 EXPECT_TRUE (log.getTweet (i).getText().startsWith ("[TolmVESK's \"") &&
                              log.getTweet (i).getText().endsWith (expectedEnd))
                     << log.getTweet (i).getText();
+
+        // Listed under its program at once, without a search, in either dialect.
+        const auto prefix = juce::String (expectedEnd)
+                                .fromFirstOccurrenceOf ("[", false, false)
+                                .upToFirstOccurrenceOf (":", false, false);
+        ToolProcess listed (home.get(), {"twitter", "tweets", prefix.toStdString(), number});
+        ASSERT_EQ (finish (listed), 0) << listed.standardError;
+        EXPECT_EQ (listed.readFirstLine(),
+                   prefix + ":" + juce::String (number).paddedLeft ('0', 3) + ": 1 tweet, 0 new");
+        EXPECT_NE (listed.standardOutput.find (id.toStdString() + "  "), std::string::npos)
+            << listed.standardOutput;
     }
 
     expectNoSecretPrinted();
@@ -253,7 +277,8 @@ TEST_P (TwitterTweetCommandsProcess, TweetProgramRefusesWhatTheDialogRefuses)
     for (const auto& [textLength, expectedStatus] :
          std::vector<Case>{{0, 1}, {800 - fixedLength, 1}, {2000, 1}, {799 - fixedLength, 4}})
     {
-        auto tweet = run ({"twitter", "tweet-program", "FAC", "1", std::string (static_cast<size_t> (textLength), 'a')});
+        auto tweet = run (
+            {"twitter", "tweet-program", "FAC", "1", std::string (static_cast<size_t> (textLength), 'a')});
         EXPECT_EQ (finish (tweet), expectedStatus) << textLength << tweet.standardError;
         EXPECT_TRUE (tweet.standardOutput.empty()) << tweet.standardOutput;
 
@@ -268,15 +293,16 @@ TEST_P (TwitterTweetCommandsProcess, TweetProgramRefusesWhatTheDialogRefuses)
 
 TEST_P (TwitterTweetCommandsProcess, WrongOperandsAreACommandLineError)
 {
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"twitter", "tweet-program", "NOPE", "1", "x"},
-                                                                       {"twitter", "tweet-program", "FAC", "0", "x"},
-                                                                       {"twitter", "tweet-program", "FAC", "301", "x"},
-                                                                       {"twitter", "tweet-program", "FAC", "1"},
-                                                                       {"twitter", "post"},
-                                                                       {"twitter", "post", "a", "b"},
-                                                                       {"twitter", "retweet"},
-                                                                       {"twitter", "search", "extra"},
-                                                                       {"twitter", "delete", "1", "2"}})
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"twitter", "tweet-program", "NOPE", "1", "x"},
+                                               {"twitter", "tweet-program", "FAC", "0", "x"},
+                                               {"twitter", "tweet-program", "FAC", "301", "x"},
+                                               {"twitter", "tweet-program", "FAC", "1"},
+                                               {"twitter", "post"},
+                                               {"twitter", "post", "a", "b"},
+                                               {"twitter", "retweet"},
+                                               {"twitter", "search", "extra"},
+                                               {"twitter", "delete", "1", "2"}})
     {
         auto tool = run (arguments);
         EXPECT_EQ (finish (tool), 1) << arguments[1] << ' ' << arguments.size();
@@ -290,12 +316,13 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
     faults.failureStatus = 503;
     emulator->setFaults (faults);
 
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"twitter", "search"},
-                                                                       {"twitter", "search", "--json"},
-                                                                       {"twitter", "post", "Hello"},
-                                                                       {"twitter", "tweet-program", "FAC", "1", "x"},
-                                                                       {"twitter", "retweet", "1"},
-                                                                       {"twitter", "delete", "1"}})
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"twitter", "search"},
+                                               {"twitter", "search", "--json"},
+                                               {"twitter", "post", "Hello"},
+                                               {"twitter", "tweet-program", "FAC", "1", "x"},
+                                               {"twitter", "retweet", "1"},
+                                               {"twitter", "delete", "1"}})
     {
         auto tool = run (arguments);
         EXPECT_EQ (finish (tool), 4) << arguments[1];
@@ -303,12 +330,14 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
         ASSERT_EQ (lines.size(), 2) << tool.standardError;
         // The account is checked first, on every run of the tool.
         EXPECT_EQ (lines[0], "error: 11 Failed to verify Twitter account.");
-        EXPECT_TRUE (lines[1].startsWith ("(") && lines[1].fromFirstOccurrenceOf (") ", false, false).isNotEmpty())
+        EXPECT_TRUE (lines[1].startsWith ("(") &&
+                     lines[1].fromFirstOccurrenceOf (") ", false, false).isNotEmpty())
             << lines[1];
         // The search's pages go through the message loop, where the task
         // processor writes its diagnostic line for each failed task.
         const auto diagnostic = "Error: " + lines[1].toStdString() + "\n";
-        EXPECT_TRUE (tool.standardOutput.empty() || (arguments[1] == "search" && tool.standardOutput == diagnostic))
+        EXPECT_TRUE (tool.standardOutput.empty() ||
+                     (arguments[1] == "search" && tool.standardOutput == diagnostic))
             << tool.standardOutput;
     }
 
@@ -316,7 +345,7 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
 }
 
 INSTANTIATE_TEST_SUITE_P (BothDialectsBothTransports, TwitterTweetCommandsProcess,
-                          ::testing::Values (Transport{"v2", false}, Transport{"v1.1", false}, Transport{"v2", true},
-                                             Transport{"v1.1", true}),
+                          ::testing::Values (Transport{"v2", false}, Transport{"v1.1", false},
+                                             Transport{"v2", true}, Transport{"v1.1", true}),
                           describe);
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/VirtualTwitterSession.h"
 #include "sharing/NewPresetTweetHolder.h"
+#include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 #include "tools/TwitterToolProcess.h"
@@ -51,7 +52,8 @@ class TwitterTweetsCommandProcess : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto third = makeTweet ("1003", "Newest \"quoted\" \xc3\xa9 text\nsecond line [FAC:001] #TolmVeskLibrarian");
+        auto third =
+            makeTweet ("1003", "Newest \"quoted\" \xc3\xa9 text\nsecond line [FAC:001] #TolmVeskLibrarian");
         third.addUrl ("https://example.org/a-long-address", "https://t.co/abc");
         writeLog (test::getToolDataFolder (home.get()),
                   {makeTweet ("1001", "Oldest [FAC:001] #TolmVeskLibrarian"), third,
@@ -115,12 +117,12 @@ TEST_F (TwitterTweetsCommandProcess, KnownPrefixesAndProgramsWithoutTweets)
         std::string firstLine;
     };
 
-    for (const auto& [arguments, firstLine] : std::vector<Case>{
-             {{"FAC", "2"}, "FAC:002: 1 tweet, 0 new"},
-             // Known by the log alone, though no preset of that prefix is installed.
-             {{"ZZZ", "1"}, "ZZZ:001: 1 tweet, 0 new"},
-             // The factory bundle's prefix, with no tweet logged for that program.
-             {{"FAC", "300"}, "FAC:300: 0 tweets, 0 new"}})
+    for (const auto& [arguments, firstLine] :
+         std::vector<Case>{{{"FAC", "2"}, "FAC:002: 1 tweet, 0 new"},
+                           // Known by the log alone, though no preset of that prefix is installed.
+                           {{"ZZZ", "1"}, "ZZZ:001: 1 tweet, 0 new"},
+                           // The factory bundle's prefix, with no tweet logged for that program.
+                           {{"FAC", "300"}, "FAC:300: 0 tweets, 0 new"}})
     {
         auto command = std::vector<std::string>{"twitter", "tweets"};
         command.insert (command.end(), arguments.begin(), arguments.end());
@@ -152,8 +154,8 @@ TEST_F (TwitterTweetsCommandProcess, UnknownPrefixOrNumberIsACommandLineError)
 
 TEST_F (TwitterTweetsCommandProcess, VirtualRunsReadTheirOwnLog)
 {
-    const auto virtualFolder = test::getToolDataFolder (home.get())
-                                   .getChildFile (application::VirtualTwitterSession::folderName);
+    const auto virtualFolder =
+        test::getToolDataFolder (home.get()).getChildFile (application::VirtualTwitterSession::folderName);
     ASSERT_TRUE (virtualFolder.createDirectory());
     writeLog (virtualFolder, {makeTweet ("2001", "Emulated [FAC:001] #TolmVeskLibrarian")}, 0);
 
@@ -165,5 +167,44 @@ TEST_F (TwitterTweetsCommandProcess, VirtualRunsReadTheirOwnLog)
     auto ownRun = run ({"twitter", "tweets", "FAC", "1"});
     ASSERT_EQ (ownRun.finish(), 0) << ownRun.standardError;
     EXPECT_EQ (ownRun.readFirstLine(), "FAC:001: 3 tweets, 2 new");
+}
+
+TEST_F (TwitterTweetsCommandProcess, AVirtualSearchFillsTheVirtualLogAndLeavesTheUsersOwn)
+{
+    const auto ownLog = TweetStocker::getLogFile (test::getToolDataFolder (home.get()));
+    juce::MemoryBlock ownBytes;
+    ASSERT_TRUE (ownLog.loadFileAsData (ownBytes));
+
+    auto search = run ({"twitter", "search", "--virtual-twitter", "--dialect", "v1.1"});
+    ASSERT_EQ (search.finish(), 0) << search.standardError;
+    EXPECT_EQ (search.standardOutput, "700 new, 700 logged, 7 pages\n");
+
+    // The program of the newest tweet found: which programs the service's
+    // tweets name differs from start to start.
+    const TweetStocker virtualLog (TweetStocker::getLogFile (
+        test::getToolDataFolder (home.get()).getChildFile (application::VirtualTwitterSession::folderName)));
+    ASSERT_EQ (virtualLog.getCount(), 700);
+    const xTV200_twitter::TweetAnalyzer newest (virtualLog.getTweet (699));
+    ASSERT_TRUE (newest.isRecognised());
+    const auto reference = "[FAC:" + juce::String (newest.getProgramIndex() + 1).paddedLeft ('0', 3) + "]";
+
+    auto listed = run ({"twitter", "tweets", "FAC", std::to_string (newest.getProgramIndex() + 1),
+                        "--virtual-twitter", "--json"});
+    ASSERT_EQ (listed.finish(), 0) << listed.standardError;
+    const auto [status, printed] =
+        test::checkJsonWithPython (home.get(), listed.standardOutput,
+                                   "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
+                                   "assert all('" +
+                                       reference +
+                                       "' in t['text'] for t in d['tweets']), d\n"
+                                       "assert d['tweets'][0]['id'] == '" +
+                                       virtualLog.getTweet (699).getId() +
+                                       "', d\n"
+                                       "print('ok')\n");
+    EXPECT_EQ (status, 0) << printed;
+
+    juce::MemoryBlock ownBytesAfter;
+    ASSERT_TRUE (ownLog.loadFileAsData (ownBytesAfter));
+    EXPECT_EQ (ownBytesAfter, ownBytes);
 }
 } // namespace

@@ -15,8 +15,11 @@
 #include "data/ParameterListing.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/SharingFixtures.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
 #include "support/FreshSingletons.h"
+#include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
 #include "ui/CTRVClipboard.h"
 #include "ui/DebugContentComponent.h"
 #include "ui/DebugWindowManager.h"
@@ -310,6 +313,38 @@ TEST_F (DebugWindowTest, TweetTabShowsTheLoggedTweetsOfTheCurrentPresetProgramAs
     CurrentProgramData::getInstance()->selectLibraryPrograms ({1});
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return tweets.getNumTweets() == 0; }));
     EXPECT_TRUE (tweets.getTweetText().isEmpty());
+}
+TEST_F (DebugWindowTest, TweetTabShowsTheLastSearchsError)
+{
+    enterDebugMode();
+    auto& content = openContent();
+    content.getTabs().setCurrentTabIndex (1);
+    auto& tweets = content.getTweetList();
+    EXPECT_EQ (tweets.getSearchErrorText(), "Last search error: none");
+
+    // A port nobody listens on: the search fails in the transport.
+    juce::StreamingSocket listener;
+    ASSERT_TRUE (listener.createListener (0, "127.0.0.1"));
+    const auto port = listener.getBoundPort();
+    listener.close();
+
+    twitter::TwitterServiceSettings settings;
+    settings.apiBaseUrl = "http://127.0.0.1:" + juce::String (port);
+    settings.consumerKey = "consumer-key";
+    settings.consumerSecret = "consumer-secret";
+    auto* client = twitter::TwitterClient::getInstance();
+    client->getConnection().setSettings (settings);
+    ASSERT_TRUE (client->setAccessToken ("token-key", "token-secret"));
+
+    auto* searcher = xTV200_twitter::TweetSearcher::getInstance();
+    ASSERT_TRUE (searcher->startSearch());
+    ASSERT_TRUE (test::runMessageLoopUntil (
+        [&] { return tweets.getSearchErrorText() != "Last search error: none"; }, 30000));
+
+    EXPECT_TRUE (searcher->hasError());
+    EXPECT_TRUE (searcher->getErrorMessage().isNotEmpty());
+    EXPECT_EQ (tweets.getSearchErrorText(), "Last search error: " + juce::String (searcher->getErrorCode()) +
+                                                ": " + searcher->getErrorMessage());
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "support/FreshSingletons.h"
 #include "twitter/TwitterAccountVerifyTask.h"
 #include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
 #include "twitter/TwitterResultCode.h"
 #include "twitter/TwitterResultText.h"
 #include "twitter/TwitterTaskProcessor.h"
@@ -21,6 +22,7 @@
 #include "ui/NamedFonts.h"
 #include "ui/PostMovieTweetComponent.h"
 #include "ui/TweetDialog.h"
+#include "ui/TwitterPageFixture.h"
 #include "ui/state/ModalDialogState.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ protected:
         settings.webBaseUrl = emulator.getWebBaseUrl();
         settings.consumerKey = emulator.getConsumerKey();
         settings.consumerSecret = emulator.getConsumerSecret();
+        useSettings();
         authorize();
     }
 
@@ -106,9 +109,12 @@ protected:
         ASSERT_EQ (check.result, twitter::TwitterResultNoError) << check.errorMessage;
     }
 
-    std::unique_ptr<PostMovieTweetComponent> makeDialog (int index = programIndex)
+    /** The client's connection, which the dialog posts through, speaks to the emulated service. */
+    void useSettings() { twitter::TwitterClient::getInstance()->getConnection().setSettings (settings); }
+
+    static std::unique_ptr<PostMovieTweetComponent> makeDialog (int index = programIndex)
     {
-        return std::make_unique<PostMovieTweetComponent> (0, index, settings);
+        return std::make_unique<PostMovieTweetComponent> (0, index);
     }
 
     /** Inserts text at the caret as typing or pasting does, through the input filter. */
@@ -250,6 +256,21 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
         juce::String body;
     };
 
+    // The Twitter page shows the program's tweets.
+    xTV200_ui::RightPanePageModel::getInstance()->setPage (xTV200_ui::RightPanePageModel::webPage);
+    xTV200_data::CurrentProgramData::getInstance()->selectPresetProgram (0, programIndex);
+    test::deliverPendingMessages();
+    xTV200_ui::TwitterContentsComponent page (std::make_unique<test::RecordingTweetActions>());
+    page.setSize (600, 900);
+    page.setVisible (true);
+
+    const auto isListed = [&page] (const juce::String& text) {
+        for (const auto& tweet : page.getListedTweets())
+            if (tweet.getText() == text)
+                return true;
+        return false;
+    };
+
     // 85 characters: the counter shows -5, and OK still sends.
     const Case cases[] = {{twitter::TwitterDialect::v2, "Sounds great! " + repeated ("x", 71)},
                           {twitter::TwitterDialect::v1_1, "Older service " + repeated ("y", 71)}};
@@ -258,6 +279,7 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
     {
         SCOPED_TRACE (twitter::TwitterServiceSettings::getDialectName (c.dialect));
         settings.dialect = c.dialect;
+        useSettings();
         const auto dialog = makeDialog();
         juce::Component::SafePointer<juce::Component> shown (dialog.get());
 
@@ -276,10 +298,12 @@ TEST_F (PostMovieTweetComponentTest, APostIsListedUnderItsProgramWithoutASearch)
         });
 
         EXPECT_EQ (ui::ModalDialogRunner::run ("Tweet", *dialog), 1) << dialog->getDescription().getText();
+        const auto composed = "[TolmVESK's \"Big Lead\" sound] " + c.body + " [LEAD:007] #TolmVeskLibrarian";
         const auto tweets = loggedTweets();
         ASSERT_FALSE (tweets.empty());
-        EXPECT_EQ (tweets.front().getText(), "[TolmVESK's \"Big Lead\" sound] " + c.body + " [LEAD:007] #TolmVeskLibrarian")
-            << "the newest first";
+        EXPECT_EQ (tweets.front().getText(), composed) << "the newest first";
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return isListed (composed); }, 10000))
+            << "the page lists it without a search";
         EXPECT_EQ (xTV200_twitter::NewPresetTweetHolder::getInstance()->getCount ("LEAD", programIndex), 0)
             << "the user's own tweet is not news to them";
     }
@@ -329,6 +353,17 @@ TEST_F (PostMovieTweetComponentTest, AFailedPostKeepsTheTextAndSaysWhy)
     }
 
     EXPECT_TRUE (loggedTweets().empty());
+}
+
+TEST_F (PostMovieTweetComponentTest, TheTextFieldTakesTheKeysWhenTheDialogOpens)
+{
+    const auto dialog = makeDialog();
+    bool focused = false;
+    test::runDialogAndThen (*dialog, [&] (juce::Component&) {
+        focused = test::runMessageLoopUntil ([&] { return dialog->getTweetEditor().hasKeyboardFocus (false); }, 10000);
+    });
+
+    EXPECT_TRUE (focused) << "the user types at once";
 }
 
 TEST_F (PostMovieTweetComponentTest, CancelEndsWithNothingSent)
@@ -386,7 +421,7 @@ TEST (TweetDialogScreenshot, ShowsTheTweetDialogUntilItIsClosed)
     xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
 
     const bool japanese = application::getSystemDisplayLanguage() == application::DisplayLanguage::japanese;
-    PostMovieTweetComponent dialog (0, 4, {});
+    PostMovieTweetComponent dialog (0, 4);
     dialog.getTweetEditor().insertTextAtCaret (
         japanese ? juce::String::fromUTF8 ("ライブで使ったパッド。フィルターをゆっくり開くと最高です！")
                  : juce::String ("The pad from last night's set. Open the filter slowly!"));

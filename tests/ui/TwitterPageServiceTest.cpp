@@ -3,13 +3,17 @@
 #include "app/TwitterServicePreferences.h"
 #include "app/VirtualTwitterSession.h"
 #include "sharing/TweetAnalyzer.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetSearchRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterSearchTask.h"
 #include "twitter/emulator/TwitterEmulator.h"
+#include "sharing/TwitterBrowserUrlModel.h"
 #include "ui/AlertDialogComponent.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/NamedFonts.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/state/ModalDialogState.h"
 #include "ui/TweetActionPerformer.h"
@@ -32,6 +36,7 @@ protected:
         ASSERT_TRUE (session->start (twitter::TwitterDialect::v2, error)) << error;
         twitter::TwitterClient::getInstance()->initialize (session->getDataFolder(), writer);
         ASSERT_TRUE (twitter::TwitterClient::getInstance()->hasAccessToken());
+        twitter::TwitterClient::getInstance()->getConnection().setSettings (session->getSettings());
         xTV200_preferences::PreferencesData::getInstance()->setString (
             xTV200_preferences::PreferenceKeys::TwitterUserID, session->getUserId());
 
@@ -82,9 +87,14 @@ protected:
     xTV200_ui::TwitterContentsComponent& makeServiceContents()
     {
         contents = std::make_unique<xTV200_ui::TwitterContentsComponent> (
-            std::make_unique<xTV200_ui::TweetActionPerformer> (session->getSettings()));
+            std::make_unique<xTV200_ui::TweetActionPerformer>());
         contents->setSize (600, 900);
         contents->setVisible (true);
+        // Each page made searches; what it finds is what the log holds already.
+        EXPECT_FALSE (contents->getRefreshButton().isEnabled());
+        EXPECT_TRUE (test::runMessageLoopUntil (
+            [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+        EXPECT_TRUE (contents->getRefreshButton().isEnabled());
         test::deliverPendingMessages();
         return *contents;
     }
@@ -167,6 +177,33 @@ TEST_F (TwitterPageServiceTest, RetweetAsksThenRunsInTheProgressDialogAndLeavesT
     EXPECT_EQ (log().getCount(), logged);
 }
 
+TEST_F (TwitterPageServiceTest, AFailedSearchShowsWhyAndUpdateTweetsTriesAgain)
+{
+    selectProgramOfTweet (false);
+    makeServiceContents();
+    EXPECT_EQ (contents->getStatusText(), "");
+
+    twitter::TwitterEmulatorFaults faults;
+    faults.failureStatus = 503;
+    session->getEmulator().setFaults (faults);
+    contents->getRefreshButton().triggerClick();
+    test::deliverPendingMessages();
+    ASSERT_TRUE (test::runMessageLoopUntil (
+        [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+    test::deliverPendingMessages();
+
+    EXPECT_TRUE (contents->getStatusText().startsWith ("Failed to update tweets (")) << contents->getStatusText();
+    EXPECT_FALSE (contents->getListedTweets().isEmpty()) << "the list keeps what the log holds";
+
+    session->getEmulator().setFaults ({});
+    contents->getRefreshButton().triggerClick();
+    test::deliverPendingMessages();
+    ASSERT_TRUE (test::runMessageLoopUntil (
+        [] { return ! xTV200_twitter::TweetSearcher::getInstance()->isSearching(); }, 30000));
+    test::deliverPendingMessages();
+    EXPECT_EQ (contents->getStatusText(), "");
+}
+
 TEST_F (TwitterPageServiceTest, DeclinedQuestionsRunNothing)
 {
     const auto tweet = selectProgramOfTweet (true);
@@ -210,5 +247,43 @@ TEST_F (TwitterPageServiceTest, DeleteRemovesTheTweetEvenWhenTheServiceRefuses)
     EXPECT_FALSE (log().contains (tweet.getId()));
     for (const auto& listed : contents->getListedTweets())
         EXPECT_NE (listed.getId(), tweet.getId());
+}
+} // namespace
+
+namespace
+{
+/** The screenshot script's window: the page in a window of its own, with
+    the tweets of a program the emulated service tweets about, and with
+    TOLMVESK_TWITTER_PAGE_SCREENSHOT=browser a link's page open above them.
+    It stays until the script ends the process, or for a minute. */
+TEST_F (TwitterPageServiceTest, ScreenshotShowsThePageUntilClosed)
+{
+    const auto* stage = std::getenv ("TOLMVESK_TWITTER_PAGE_SCREENSHOT");
+
+    if (stage == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
+    selectProgramOfTweet (false);
+    juce::DocumentWindow window ("Twitter page", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&makeServiceContents(), false);
+    window.setBounds (40, 40, 760, 700);
+    window.setVisible (true);
+
+    if (juce::String (stage) == "browser")
+        xTV200_twitter::TwitterBrowserUrlModel::getInstance()->setUrl (session->getSettings().webBaseUrl + "/" +
+                                                                      session->getScreenName());
+
+    // One wait, not a polling loop: the script also measures what the page
+    // costs while it idles.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (60000);
+    window.clearContentComponent();
+    juce::JUCEApplicationBase::createInstance = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace

@@ -1,8 +1,8 @@
 #include "tolmvesk/TwitterCommand.h"
 
 #include "tolmvesk/TwitterAuthorizeCommand.h"
-#include "tolmvesk/TwitterEmulateCommand.h"
 #include "tolmvesk/TwitterDeleteCommand.h"
+#include "tolmvesk/TwitterEmulateCommand.h"
 #include "tolmvesk/TwitterLogoutCommand.h"
 #include "tolmvesk/TwitterPostCommand.h"
 #include "tolmvesk/TwitterRetweetCommand.h"
@@ -19,7 +19,8 @@ namespace tolmvesk
 int runTwitterCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.isEmpty())
-        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, search, tweets, post, tweet-program, retweet, delete, logout or emulate");
+        return reportWrongCommandLine (err, "twitter needs a command: authorize, whoami, search, tweets, "
+                                            "post, tweet-program, retweet, delete, logout or emulate");
 
     auto subcommandArguments = arguments;
     subcommandArguments.remove (0);

@@ -113,8 +113,12 @@ int TwitterCommandContext::open (std::ostream& err)
 int TwitterCommandContext::openVirtual (std::ostream& err)
 {
     const auto folder = PreferencesData::getPreferencesFolder();
-    const auto chosenDialect =
-        dialect.value_or (xTV200_preferences::TwitterServicePreferences::read (getPreferences(), folder).dialect);
+
+    // Of the user's settings only the dialect is taken; the secret files stay unread.
+    auto chosenDialect = twitter::TwitterDialect::v2;
+    twitter::TwitterServiceSettings::parseDialectName (
+        getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterDialect), chosenDialect);
+    chosenDialect = dialect.value_or (chosenDialect);
 
     session = std::make_unique<application::VirtualTwitterSession> (folder);
     std::string error;
@@ -136,6 +140,22 @@ std::unique_ptr<TwitterStores> TwitterCommandContext::openStores()
     const auto maxLogSize = getPreferences().getInt (xTV200_preferences::PreferenceKeys::TwitterMaxLogSize,
                                                      xTV200_twitter::TweetStocker::defaultMaxLogSize);
     return std::make_unique<TwitterStores> (getDataFolder(), maxLogSize);
+}
+
+juce::String TwitterCommandContext::getAccountUserId()
+{
+    if (session != nullptr)
+        return session->getUserId();
+
+    return getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterUserID);
+}
+
+juce::String TwitterCommandContext::getAccountScreenName()
+{
+    if (session != nullptr)
+        return session->getScreenName();
+
+    return getPreferences().getString (xTV200_preferences::PreferenceKeys::TwitterUserName);
 }
 
 PreferencesData& TwitterCommandContext::getPreferences()

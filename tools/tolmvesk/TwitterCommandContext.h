@@ -73,6 +73,11 @@ public:
     std::unique_ptr<TwitterStores> openStores();
 
     twitter::TwitterConnection& getConnection() { return *connection; }
+
+    /** The account's user id and screen name, as the authorization stored
+        them (the emulated musician's with --virtual-twitter). After open(). */
+    juce::String getAccountUserId();
+    juce::String getAccountScreenName();
     xTV200_preferences::PreferencesData& getPreferences();
 
     /** Runs the task and waits for it; true when it succeeded. */

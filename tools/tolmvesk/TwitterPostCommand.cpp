@@ -1,5 +1,6 @@
 #include "tolmvesk/TwitterPostCommand.h"
 
+#include "sharing/PostedTweetCompleter.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
 #include "tolmvesk/TwitterCommandContext.h"
@@ -35,14 +36,18 @@ int postAndLogTweet (TwitterCommandContext& context, const juce::String& text, s
     if (! TwitterCommandContext::run (post))
         return TwitterCommandContext::reportFailure (post, err);
 
-    // As the tweet dialog does: the posted tweet is listed at once, without a search.
+    // As the tweet dialog does: the posted tweet is listed at once, without a
+    // search, with what today's service leaves out of its reply filled in.
+    const xTV200_twitter::PostedTweetCompleter completer (context.getAccountUserId(),
+                                                          context.getAccountScreenName());
+    const auto posted = completer.complete (post.postedTweet, juce::Time::getCurrentTime());
     const auto stores = context.openStores();
-    stores->getRecorder().recordPosted (post.postedTweet);
+    stores->getRecorder().recordPosted (posted);
 
     if (! stores->save (err))
         return ExitStatus::fileError;
 
-    out << post.postedTweet.getId() << std::endl;
+    out << posted.getId() << std::endl;
     return ExitStatus::success;
 }
 } // namespace tolmvesk

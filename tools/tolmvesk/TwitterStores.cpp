@@ -6,13 +6,13 @@
 namespace tolmvesk
 {
 TwitterStores::TwitterStores (const juce::File& dataFolder, int maxLogSize)
-    : logFile (xTV200_twitter::TweetStocker::getLogFile (dataFolder)),
-      countsFile (xTV200_twitter::NewPresetTweetHolder::getListFile (dataFolder)),
-      log (logFile, maxLogSize),
-      // In memory only: written by save(), never when this goes.
-      counts (juce::File()),
-      recorder (log, counts, relations)
+    : logFile (xTV200_twitter::TweetStocker::getLogFile (dataFolder))
+    , countsFile (xTV200_twitter::NewPresetTweetHolder::getListFile (dataFolder))
+    , log (logFile, maxLogSize)
+    , counts (juce::File())
+    , recorder (log, counts, relations)
 {
+    // The counts live in memory only: written by save(), never when this goes.
     counts.load (countsFile);
     log.rebuildRelations (relations);
 }

@@ -108,8 +108,8 @@ int runTwitterTweetsCommand (const juce::StringArray& commandArguments, std::ost
         return reportWrongCommandLine (err, options.getError());
 
     const auto preferencesFolder = xTV200_preferences::PreferencesData::getPreferencesFolder();
-    const auto dataFolder = isVirtual ? application::VirtualTwitterSession::getDataFolder (preferencesFolder)
-                                      : preferencesFolder;
+    const auto dataFolder =
+        isVirtual ? application::VirtualTwitterSession::getDataFolder (preferencesFolder) : preferencesFolder;
     const auto& prefix = operands[0];
     // Read only: the log is never trimmed or saved here.
     TwitterStores stores (dataFolder, std::numeric_limits<int>::max());

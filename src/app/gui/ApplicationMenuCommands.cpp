@@ -6,10 +6,10 @@
 #include "app/LibraryEditProcessor.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
-#include "app/TwitterBackgroundWork.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"
+#include "sharing/TweetSearcher.h"
 #include "twitter/UnavailableTwitterAccountState.h"
 #include "ui/AlertDialog.h"
 #include "ui/state/ModalDialogState.h"
@@ -57,6 +57,8 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuOptionAbout", "Option", 0, 0 },
     { "MenuTwitterPostMovieTweet", "Twitter", 0, 0 },
     { nullptr, "Option", 0, 0 },
+    { "MenuFileExportSysEx", "File", 0, 0 },
+    { "MenuFileImportSysEx", "File", 0, 0 },
 };
 
 const std::vector<int>& getSelection()
@@ -160,7 +162,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
     if (ui::ModalDialogState::getInstance()->isModal())
         return true;
 
-    if (id <= fileExit)
+    if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx)
         return performFileCommand (id);
     if (id <= editClear)
         return performEditCommand (id);
@@ -264,7 +266,7 @@ void ApplicationMenuCommands::performTwitterAccount()
 
     if (! account->isAuthorized())
     {
-        DialogCommandPerformer::showTwitterAuthorize (&xTV200_application::TwitterBackgroundWork::startSearch);
+        DialogCommandPerformer::showTwitterAuthorize ([] { xTV200_twitter::TweetSearcher::getInstance()->startSearch(); });
         return;
     }
 

@@ -4,9 +4,12 @@
 #include "app/PreferencesData.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/TwitterServicePreferences.h"
+#include "app/TwitterStartup.h"
 #include "base/LocalizedText.h"
 #include "midi/MidiDeviceManager.h"
 #include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterTaskProcessor.h"
 #include "ui/AboutComponent.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PreferencesEditComponent.h"
@@ -31,6 +34,31 @@ int runDialog (const juce::String& titleKey, juce::Component& content)
 xTV200_preferences::PreferencesData& getPreferences()
 {
     return *xTV200_preferences::PreferencesData::getInstance();
+}
+
+juce::StringArray fieldsOf (const twitter::TwitterServiceSettings& settings)
+{
+    return { settings.apiBaseUrl, twitter::TwitterServiceSettings::getDialectName (settings.dialect),
+             settings.webBaseUrl, settings.consumerKey, settings.consumerSecret, settings.caFile };
+}
+
+/** Gives the client's connection the settings once no Twitter task uses it.
+    Only after the settings were changed while a search ran does it look
+    again, a few times a second, until the search has ended. */
+void applyTwitterSettingsWhenIdle (const twitter::TwitterServiceSettings& settings)
+{
+    auto* processor = twitter::TwitterTaskProcessor::getInstanceWithoutCreating();
+
+    if (processor == nullptr || twitter::TwitterClient::getInstanceWithoutCreating() == nullptr)
+        return;
+
+    if (processor->isIdle())
+    {
+        xTV200_application::TwitterStartup::applyServiceSettings (settings);
+        return;
+    }
+
+    juce::Timer::callAfterDelay (250, [settings] { applyTwitterSettingsWhenIdle (settings); });
 }
 } // namespace
 
@@ -57,6 +85,12 @@ void DialogCommandPerformer::applyPreferences()
         midi::MidiDeviceManager::getInstance()->startScan();
 
     updater.applyListFontSize();
+
+    const auto twitterSettings = xTV200_preferences::TwitterServicePreferences::read (
+        getPreferences(), twitter::TwitterClient::getInstance()->getDataFolder());
+
+    if (fieldsOf (twitterSettings) != fieldsOf (twitter::TwitterClient::getInstance()->getConnection().getSettings()))
+        applyTwitterSettingsWhenIdle (twitterSettings);
 }
 
 void DialogCommandPerformer::showAbout()

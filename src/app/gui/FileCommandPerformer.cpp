@@ -21,6 +21,8 @@ void FileCommandPerformer::perform (int commandID)
         case ApplicationMenuCommands::fileSaveProgram: files.saveProgram(); break;
         case ApplicationMenuCommands::fileImportTonexaFile: files.importTonexaFile(); break;
         case ApplicationMenuCommands::fileSavePreset: files.makePresetFile(); break;
+        case ApplicationMenuCommands::fileExportSysEx: files.exportSysEx(); break;
+        case ApplicationMenuCommands::fileImportSysEx: files.importSysEx(); break;
         case ApplicationMenuCommands::fileExit: quit(); break;
         default: break;
     }

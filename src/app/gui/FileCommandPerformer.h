@@ -4,8 +4,8 @@
 
 namespace xTV200_menu
 {
-/** The File menu's commands (ids 1 to 9): the document operations with
-    their dialogs, and quitting after the discard check.
+/** The File menu's commands (ids 1 to 9, and Export and Import SysEx): the
+    document operations with their dialogs, and quitting after the discard check.
 */
 class FileCommandPerformer final
 {

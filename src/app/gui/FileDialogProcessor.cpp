@@ -4,13 +4,18 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/gui/FileErrorAlert.h"
 #include "app/LastSavedFileStatus.h"
+#include "app/SysExImportProcessor.h"
+#include "data/ApplicationUndoManager.h"
 #include "base/CTRVResource.h"
 #include "data/DataCenter.h"
 #include "data/PresetInformation.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/ProgramFileWriter.h"
+#include "midi/SysExFileWriter.h"
+#include "ui/AlertDialog.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PresetInformationEditComponent.h"
+#include "ui/SysExExportChoiceComponent.h"
 #include "ui/state/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -31,6 +36,7 @@ namespace
     const juce::String programExtension (".tvprog");
     const juce::String tonexaExtension (".XTV200_all");
     const juce::String presetExtension (".tvpreset");
+    const juce::String sysExExtension (".syx");
 
     constexpr bool openDialog = false;
     constexpr bool saveDialog = true;
@@ -64,6 +70,42 @@ namespace
             return std::nullopt;
 
         return editor.getInformation();
+    }
+
+    using ExportChoice = ui::SysExExportChoiceComponent::Result;
+
+    ExportChoice askForExportChoice (bool hasSelection)
+    {
+        const ui::ModalDialogState::Guard guard;
+
+        if (guard.isBusy())
+            return ExportChoice::cancelled;
+
+        ui::SysExExportChoiceComponent chooser (hasSelection);
+        const auto result = ui::ModalDialogRunner::run (
+            CTRVResource::getInstance()->getText ("FileExportSysExTitle"), chooser);
+        return result == ExportChoice::wholeLibrary || result == ExportChoice::selectedNumbered
+                       || result == ExportChoice::selectedAsCurrent
+                   ? static_cast<ExportChoice> (result)
+                   : ExportChoice::cancelled;
+    }
+
+    juce::MemoryBlock createExport (ExportChoice choice, const std::vector<int>& selection)
+    {
+        const auto& library = xTV200_data::DataCenter::getInstance()->getLibrary();
+
+        if (choice == ExportChoice::selectedNumbered)
+            return xTV200_midi::SysExFileWriter::createProgramDumps (library, selection);
+
+        if (choice == ExportChoice::selectedAsCurrent)
+            return xTV200_midi::SysExFileWriter::createCurrentProgramDumps (library, selection);
+
+        return xTV200_midi::SysExFileWriter::createLibraryDumps (library);
+    }
+
+    void showImportMessage (const char* titleKey, const juce::String& message)
+    {
+        ui::AlertDialog().showMessage (CTRVResource::getInstance()->getText (titleKey), message);
     }
 } // namespace
 
@@ -157,6 +199,56 @@ bool FileDialogProcessor::makePresetFile()
 
     const auto information = askForPresetInformation();
     return information.has_value() && succeeded (FileAccessProcessor().makePresetFile (file, *information), true);
+}
+
+bool FileDialogProcessor::exportSysEx()
+{
+    if (isModalDialogOpen())
+        return false;
+
+    const auto selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    const auto choice = askForExportChoice (! selection.empty());
+
+    if (choice == ExportChoice::cancelled)
+        return false;
+
+    const auto file = chooseFile ("FileExportSysExTitle", sysExExtension, saveDialog);
+    return file != juce::File()
+           && succeeded (xTV200_midi::SysExFileWriter::write (file, createExport (choice, selection)), true);
+}
+
+bool FileDialogProcessor::importSysEx()
+{
+    if (isModalDialogOpen())
+        return false;
+
+    // Tools name these files .syx or .SYX; the file is read as it was chosen.
+    const auto file = chooseFileToRead ("FileImportSysExTitle", "*.syx;*.SYX");
+
+    if (file == juce::File())
+        return false;
+
+    const auto outcome = SysExImportProcessor (xTV200_data::DataCenter::getInstance()->getLibrary(),
+                                               *application::ApplicationUndoManager::getInstance())
+                             .importFile (file, ui::SelectedProgramStatus::getInstance()->getSelection());
+
+    if (! outcome.imported)
+        showImportMessage ("CommonErrorDialogTitle", outcome.problem);
+    else if (outcome.numSkippedMessages > 0)
+        showImportMessage ("FileImportSysExTitle",
+                           SysExImportProcessor::describeSkippedMessages (outcome.numSkippedMessages));
+
+    return outcome.imported;
+}
+
+juce::File FileDialogProcessor::chooseFileToRead (const juce::String& titleKey, const juce::String& pattern)
+{
+    const ui::ModalDialogState::Guard guard;
+
+    if (guard.isBusy())
+        return {};
+
+    return browse (CTRVResource::getInstance()->getText (titleKey), pattern, openDialog);
 }
 
 juce::File FileDialogProcessor::chooseFile (const juce::String& titleKey, const juce::String& extension, bool isSave)

@@ -64,9 +64,19 @@ public:
         chosen; only that dialog's OK writes the file. */
     bool makePresetFile();
 
+    /** Asks whether to write the whole library or the selected programs (as
+        numbered or as current-program dumps), then writes a chosen ".syx" file. */
+    bool exportSysEx();
+
+    /** Imports a chosen .syx file as one undoable step: program dumps to their
+        numbers, current-program dumps to the selected programs. Tells the user
+        why nothing was imported, or how many other messages were skipped. */
+    bool importSysEx();
+
 private:
     /** The chosen file with its extension forced, or an empty File. */
     static juce::File chooseFile (const juce::String& titleKey, const juce::String& extension, bool isSave);
+    static juce::File chooseFileToRead (const juce::String& titleKey, const juce::String& pattern);
     static juce::File browse (const juce::String& title, const juce::String& pattern, bool isSave);
     static bool isModalDialogOpen();
     static int firstSelectedProgram();

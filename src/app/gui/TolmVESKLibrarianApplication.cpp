@@ -7,13 +7,14 @@
 #include "app/gui/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/StartupSingletons.h"
-#include "app/TwitterBackgroundWork.h"
+#include "app/TwitterStartup.h"
 #include "app/VirtualTwitterSession.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "ui/DebugWindowManager.h"
+#include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
 #include "ui/PresetWindowManager.h"
@@ -22,7 +23,7 @@
 
 TolmVESKLibrarianApplication::TolmVESKLibrarianApplication()
     : handOver (application::LocalSocketInstanceHandOver::getDefaultFolder())
-    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterBackgroundWork::startIfAuthorized(); },
+    , startupProcess ({[] { receiveLibrary(); }, [] { xTV200_application::TwitterStartup::startBackgroundWork(); },
                       [] { reopenPresetWindow(); }})
 {
 }
@@ -64,6 +65,11 @@ void TolmVESKLibrarianApplication::initialise (const juce::String& commandLine)
 
     if (xTV200_ui::MainWindowManager::getInstance()->getWindow() == nullptr)
         xTV200_ui::MainWindowManager::getInstance()->setWindow (std::make_unique<xTV200_ui::MainAppWindow>());
+
+    // The program list's tweet button and new-tweet badges follow the same account as the menu.
+    if (auto* window = xTV200_ui::MainWindowManager::getInstance()->getWindow())
+        if (auto* content = dynamic_cast<xTV200_ui::MainComponent*> (window->getContentComponent()))
+            content->getLeftPane().setTwitterAccountState (&twitterAccount);
 
     openFileFromCommandLine (commandLine);
     startupProcess.start();

@@ -9,11 +9,13 @@
 #include "data/SelectedProgramStatus.h"
 #include "file/PresetFileReader.h"
 #include "file/ProgramFileWriter.h"
+#include "midi/SysExFileWriter.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
 #include "ui/DialogTestRun.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/PresetInformationEditComponent.h"
+#include "ui/SysExExportChoiceComponent.h"
 #include "ui/state/ModalDialogState.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +184,82 @@ TEST_F (FileDialogProcessorTest, MakePresetFileAsksNothingMoreWhenNoFileIsChosen
     EXPECT_EQ (dialogsShown, 0);
     EXPECT_TRUE (folder.get().findChildFiles (juce::File::findFiles, false).isEmpty());
 }
+TEST_F (FileDialogProcessorTest, ExportSysExWritesWhatTheChoiceNames)
+{
+    library().getProgram (2) = programMarked (0x82);
+    library().getProgram (5) = programMarked (5);
+    ui::SelectedProgramStatus::getInstance()->setSelection ({ 2, 5 });
+    using Writer = xTV200_midi::SysExFileWriter;
+
+    struct Case { const char* choice; bool confirm; juce::MemoryBlock expected; };
+    const Case cases[] {
+        { "libraryChoice", true, Writer::createLibraryDumps (library()) },
+        { "numberedChoice", true, Writer::createProgramDumps (library(), { 2, 5 }) },
+        { "currentChoice", true, Writer::createCurrentProgramDumps (library(), { 2, 5 }) },
+        { "currentChoice", false, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.choice) + (c.confirm ? " OK" : " Cancel"));
+        const ui::ModalDialogRunner::ScopedResponder dialog { [&] (const juce::String& title, juce::Component& content)
+        {
+            EXPECT_EQ (title, "Export SysEx file");
+            test::childNamed<juce::Button> (content, c.choice).triggerClick();
+            test::childNamed<juce::Button> (content, c.confirm ? "okButton" : "cancelButton").triggerClick();
+            test::deliverPendingMessages();
+            return c.confirm ? static_cast<int> (dynamic_cast<ui::SysExExportChoiceComponent&> (content).getChoice()) : 0;
+        } };
+
+        chosenFile = folder.getChildFile ("Sounds");
+        choosersShown = 0;
+        EXPECT_EQ (FileDialogProcessor().exportSysEx(), c.confirm);
+        EXPECT_EQ (choosersShown, c.confirm ? 1 : 0);
+
+        const auto written = folder.getChildFile ("Sounds.syx");
+        juce::MemoryBlock bytes;
+        EXPECT_EQ (written.loadFileAsData (bytes), c.confirm);
+        EXPECT_EQ (bytes, c.expected);
+        written.deleteFile();
+    }
+}
+
+TEST_F (FileDialogProcessorTest, ImportSysExIsOneUndoableStepAndABrokenFileChangesNothing)
+{
+    xTV200_data::LibraryData source;
+    source.getProgram (7) = programMarked (0x87);
+    source.getProgram (9) = programMarked (9);
+    const auto dumps = xTV200_midi::SysExFileWriter::createProgramDumps (source, { 7, 9 });
+    auto broken = dumps;
+    broken.removeSection (400, 1);
+
+    chosenFile = folder.getChildFile ("Broken.SYX");
+    ASSERT_TRUE (chosenFile.replaceWithData (broken.getData(), broken.getSize()));
+    juce::String alertText;
+    const ui::ModalDialogRunner::ScopedResponder dialog { [&] (const juce::String&, juce::Component& content)
+    {
+        alertText = test::childNamed<juce::TextEditor> (content, "new text editor").getText();
+        return 0;
+    } };
+
+    const auto before = library();
+    EXPECT_FALSE (FileDialogProcessor().importSysEx());
+    EXPECT_EQ (alertText, "The message at byte 376 of the file is broken. Nothing was imported.");
+    EXPECT_TRUE (library() == before);
+    EXPECT_FALSE (application::ApplicationUndoManager::getInstance()->canUndo());
+
+    chosenFile = folder.getChildFile ("Good.SYX");
+    ASSERT_TRUE (chosenFile.replaceWithData (dumps.getData(), dumps.getSize()));
+    alertText.clear();
+    EXPECT_TRUE (FileDialogProcessor().importSysEx());
+    EXPECT_TRUE (alertText.isEmpty()) << "nothing was skipped, so nothing to tell: " << alertText;
+    EXPECT_EQ (library().getProgram (7), source.getProgram (7));
+    EXPECT_EQ (library().getProgram (9), source.getProgram (9));
+
+    auto& undo = *application::ApplicationUndoManager::getInstance();
+    EXPECT_EQ (undo.getUndoDescription(), "Import SysEx");
+    ASSERT_TRUE (undo.undo());
+    EXPECT_TRUE (library() == before);
+}
+
 } // namespace

@@ -1,15 +1,24 @@
 #include "app/gui/ApplicationMenuCommands.h"
+#include "app/gui/DialogCommandPerformer.h"
 #include "app/LibrarianTwitterAccount.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "app/TwitterServicePreferences.h"
+#include "app/TwitterStartup.h"
 #include "base/LocalizedText.h"
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/NewPresetTweetHolderObserver.h"
 #include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
 #include "support/FreshSingletons.h"
+#include "support/MessageLoop.h"
+#include "twitter/emulator/EmulatedUserTable.h"
+#include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/TwitterClient.h"
+#include "twitter/TwitterConnection.h"
+#include "twitter/TwitterEmulatorTestClient.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/TwitterAuthorizeComponent.h"
 
@@ -150,5 +159,118 @@ TEST_F (TwitterAccountCommandTest, WithoutATokenTheCommandOffersTheAuthorization
     EXPECT_TRUE (showedAuthorizeDialog);
     EXPECT_FALSE (twitter::TwitterClient::getInstance()->hasAccessToken());
     EXPECT_EQ (TweetStocker::getInstance()->getCount(), 1) << "opening the dialog forgets nothing";
+}
+
+/** The librarian's Twitter layer as start-up makes it, pointed at the
+    emulated service, with no account connected yet. */
+class TwitterAuthorizeCommandTest : public test::FreshSingletons
+{
+protected:
+    void SetUp() override
+    {
+        test::FreshSingletons::SetUp();
+        PreferencesData::getPreferencesFolder().deleteRecursively();
+        PreferencesData::getPreferencesFolder().createDirectory();
+        std::string error;
+        ASSERT_TRUE (emulator.start (error)) << error;
+
+        twitter::TwitterServiceSettings settings;
+        settings.apiBaseUrl = emulator.getApiBaseUrl();
+        settings.webBaseUrl = emulator.getWebBaseUrl();
+        settings.consumerKey = emulator.getConsumerKey();
+        settings.consumerSecret = emulator.getConsumerSecret();
+        ASSERT_TRUE (xTV200_preferences::TwitterServicePreferences::store (
+            *PreferencesData::getInstance(), PreferencesData::getPreferencesFolder(), settings, writer));
+        xTV200_application::TwitterStartup::createSingletons();
+        commands.setTwitterAccountState (&account);
+    }
+
+    void TearDown() override
+    {
+        commands.setTwitterAccountState (nullptr);
+        test::FreshSingletons::TearDown();
+        emulator.stop();
+    }
+
+    application::OwnerOnlyFileWriter writer;
+    twitter::TwitterEmulator emulator { twitter::TwitterEmulatorOptions() };
+    xTV200_application::LibrarianTwitterAccount account;
+    Commands commands;
+};
+
+TEST_F (TwitterAuthorizeCommandTest, AuthorizingFromTheMenuKeepsTheAccountAndSearches)
+{
+    // The dialog is answered as the musician would: the PIN from the authorize page, then OK.
+    ui::ModalDialogRunner::ScopedResponder responder ([] (const juce::String&, juce::Component& content) {
+        auto* authorize = dynamic_cast<ui::TwitterAuthorizeComponent*> (&content);
+        if (authorize == nullptr
+            || ! test::runMessageLoopUntil ([authorize] { return authorize->getAuthorizeUrl().isNotEmpty(); }, 30000))
+            return 0;
+
+        for (auto* child : content.getChildren())
+            if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && field->getX() == 192)
+                field->setText (test::readPinFromAuthorizePage (authorize->getAuthorizeUrl()));
+
+        for (auto* child : content.getChildren())
+            if (auto* ok = dynamic_cast<juce::TextButton*> (child); ok != nullptr && ok->getX() == 296)
+                ok->triggerClick();
+
+        const auto connected = [] {
+            return PreferencesData::getInstance()->getBool (keys::TwitterEnable, false);
+        };
+        return test::runMessageLoopUntil ([&] { return connected() || authorize->isFinished(); }, 30000)
+                       && connected()
+                   ? 1
+                   : 0;
+    });
+    commands.perform (juce::ApplicationCommandTarget::InvocationInfo (Commands::optionTwitterAccount));
+
+    const auto& musician = twitter::EmulatedUserTable::getMusician();
+    ASSERT_TRUE (twitter::TwitterClient::getInstance()->hasAccessToken());
+    EXPECT_EQ (PreferencesData::getInstance()->getString (keys::TwitterUserName), juce::String (musician.screenName));
+    EXPECT_EQ (PreferencesData::getInstance()->getString (keys::TwitterUserID), juce::String (musician.id));
+
+    auto* searcher = xTV200_twitter::TweetSearcher::getInstance();
+    EXPECT_NE (searcher->getState(), xTV200_twitter::TweetSearcher::idle) << "the search starts with the account";
+    ASSERT_TRUE (test::runMessageLoopUntil ([searcher] { return ! searcher->isSearching(); }, 60000));
+    EXPECT_EQ (searcher->getState(), xTV200_twitter::TweetSearcher::finished) << searcher->getErrorMessage();
+    EXPECT_GT (TweetStocker::getInstance()->getCount(), 0);
+
+    juce::ApplicationCommandInfo info (Commands::optionTwitterAccount);
+    commands.getCommandInfo (Commands::optionTwitterAccount, info);
+    EXPECT_TRUE (info.shortName.contains ("@" + juce::String (musician.screenName))) << info.shortName;
+}
+
+TEST_F (TwitterAuthorizeCommandTest, ServiceSettingsChangedInThePreferencesReachTheClientsConnection)
+{
+    PreferencesData::getInstance()->setBool (keys::MidiPortAutoScan, false);
+    ui::ModalDialogRunner::ScopedResponder responder ([] (const juce::String&, juce::Component& content) {
+        std::function<juce::Component*(juce::Component&, const juce::String&)> find;
+        find = [&find] (juce::Component& parent, const juce::String& id) -> juce::Component* {
+            for (auto* child : parent.getChildren())
+                if (child->getComponentID() == id)
+                    return child;
+                else if (auto* found = find (*child, id))
+                    return found;
+            return nullptr;
+        };
+
+        auto* key = dynamic_cast<juce::TextEditor*> (find (content, "twitterConsumerKey"));
+        if (key == nullptr)
+            return 0;
+
+        key->setText ("key-entered-in-the-preferences");
+
+        for (auto* child : content.getChildren())
+            if (auto* ok = dynamic_cast<juce::TextButton*> (child); ok != nullptr && ok->getButtonText() == "OK")
+                ok->triggerClick();
+
+        test::deliverPendingMessages();
+        return 1;
+    });
+    xTV200_menu::DialogCommandPerformer::showPreferences();
+
+    EXPECT_EQ (twitter::TwitterClient::getInstance()->getConnection().getSettings().consumerKey,
+               "key-entered-in-the-preferences");
 }
 } // namespace
