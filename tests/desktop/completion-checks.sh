@@ -57,6 +57,12 @@ complete_line "--help --json --virtual-twitter" twitter tweets --
 complete_line "--virtual-twitter" twitter retweet --vi
 complete_line "" twitter authorize --vi
 complete_line "--json" twitter whoami --j
+complete_line "diff duplicates" d
+complete_line "--all --help --json" diff --
+complete_line "--category --comment" find Songs.tvlib --c
+complete_line "Lead" find Songs.tvlib --category L
+complete_line "" find Songs.tvlib --name S
+complete_line "Bundle.tvpreset Folder Installed.itvpreset Old.XTV200_all SHOUT.TVLIB Single.tvprog Songs.tvlib" duplicates Songs.tvlib --json ""
 complete_line "--pin" twitter authorize --pi
 complete_line "--fail-drop-connection --fail-malformed-json --fail-rate-limit --fail-slow --fail-status" twitter emulate --fail
 complete_line "v1.1 v2" twitter logout --dialect ""

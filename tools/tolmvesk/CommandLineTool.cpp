@@ -2,9 +2,12 @@
 
 #include "app/ApplicationInfo.h"
 #include "tolmvesk/ConvertCommand.h"
+#include "tolmvesk/DiffCommand.h"
+#include "tolmvesk/DuplicatesCommand.h"
 #include "tolmvesk/EmulateCommand.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/ExtractCommand.h"
+#include "tolmvesk/FindCommand.h"
 #include "tolmvesk/InfoCommand.h"
 #include "tolmvesk/InsertCommand.h"
 #include "tolmvesk/ParamsCommand.h"
@@ -31,6 +34,7 @@ Command findCommand (const juce::String& name)
         {"scan", runScanCommand},     {"receive", runReceiveCommand}, {"write", runWriteCommand},
         {"send", runSendCommand},     {"emulate", runEmulateCommand}, {"twitter", runTwitterCommand},
         {"export-syx", runExportSyxCommand}, {"import-syx", runImportSyxCommand},
+        {"find", runFindCommand},     {"diff", runDiffCommand},       {"duplicates", runDuplicatesCommand},
     };
 
     for (const auto& [commandName, command] : commands)

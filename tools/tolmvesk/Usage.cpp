@@ -77,6 +77,36 @@ const CommandHelp commands[] = {
      "Lists the parameters of program NUMBER, one tab-separated line each: group,\n"
      "index, section, name, value, text and whether the parameter is active.\n",
      true, false, false},
+    {"find",
+     "tolmvesk find FILE... [--text WORD] [--name WORD] [--category NAME] [--programmer WORD] "
+     "[--comment WORD] [--json]",
+     "Lists the programs of libraries, presets and program files that match every\n"
+     "option given, one tab-separated line each: file, number, name and category.\n"
+     "--text finds WORD in the name, category, programmer or comment; --name,\n"
+     "--programmer and --comment in that field; --category takes a whole category\n"
+     "name (Lead, Bass...). Letter case does not matter. With --json, one JSON\n"
+     "document with \"matches\", each with \"file\", \"index\" (0-299), \"number\",\n"
+     "\"name\", \"category\", \"programmer\" and \"comment\". Finding nothing is no error.\n",
+     true, false, false},
+    {"diff", "tolmvesk diff FILE NUMBER FILE NUMBER [--all] [--json]",
+     "Compares two programs parameter by parameter, one tab-separated line for each\n"
+     "parameter that differs (every parameter with --all): group, index, section,\n"
+     "name, the first program's value and text, the second's, and \"differs\" or\n"
+     "\"same\". The name's twelve characters are parameters too. With --json, one\n"
+     "JSON document with \"first\" and \"second\" (file, number, name) and\n"
+     "\"parameters\", each with \"group\", \"index\", \"section\", \"name\", \"differs\"\n"
+     "and \"first\" and \"second\" (value, text, state). Differences are no error.\n",
+     true, false, false},
+    {"duplicates", "tolmvesk duplicates FILE... [--json]",
+     "Lists the programs that sound the same, within a file and across the files:\n"
+     "the same bytes apart from the name, so a renamed copy is still a duplicate.\n"
+     "Each sound is a line \"Sound N: FINGERPRINT (K copies)\", then one tab-separated\n"
+     "line per copy: file, number, name and \"first\", \"identical\" (the same name\n"
+     "too) or \"renamed\"; an empty line separates the sounds. The initial program,\n"
+     "which fills unused slots, is left out. With --json, one JSON document with\n"
+     "\"duplicates\", each with \"fingerprint\" and \"copies\" (file, index, number,\n"
+     "name, copy).\n",
+     true, false, false},
     {"ports", "tolmvesk ports [PORTS]", "Lists the MIDI ports, marking the synthesizer's.\n", false, true,
      true},
     {"scan", "tolmvesk scan [PORTS]", "Looks for the synthesizer and names the ports it answers on.\n", false,
