@@ -279,9 +279,13 @@ TEST_F (TwitterPageServiceTest, ScreenshotShowsThePageUntilClosed)
         xTV200_twitter::TwitterBrowserUrlModel::getInstance()->setUrl (session->getSettings().webBaseUrl + "/" +
                                                                       session->getScreenName());
 
-    // One wait, not a polling loop: the script also measures what the page
-    // costs while it idles.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60000);
+    // The framework's loop with a time limit polls every millisecond; its
+    // loop without one waits as the librarian's does, so that the script can
+    // also measure what the page costs while it idles. The process ends
+    // after this test (the script runs it alone), so stopping the loop for
+    // good does not matter.
+    juce::Timer::callAfterDelay (60000, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+    juce::MessageManager::getInstance()->runDispatchLoop();
     window.clearContentComponent();
     juce::JUCEApplicationBase::createInstance = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
