@@ -1,6 +1,7 @@
 #include "tolmvesk/CommandLineTool.h"
 
 #include "app/ApplicationInfo.h"
+#include "tolmvesk/BackupsCommand.h"
 #include "tolmvesk/ConvertCommand.h"
 #include "tolmvesk/EmulateCommand.h"
 #include "tolmvesk/ExitStatus.h"
@@ -31,6 +32,7 @@ Command findCommand (const juce::String& name)
         {"scan", runScanCommand},     {"receive", runReceiveCommand}, {"write", runWriteCommand},
         {"send", runSendCommand},     {"emulate", runEmulateCommand}, {"twitter", runTwitterCommand},
         {"export-syx", runExportSyxCommand}, {"import-syx", runImportSyxCommand},
+        {"backups", runBackupsCommand},
     };
 
     for (const auto& [commandName, command] : commands)
