@@ -41,8 +41,14 @@ int SafeLibraryTransfer::receiveLibrary (xTV200_midi::MidiCommunicationManager& 
         return code;
 
     // Kept after the receive, so that a cancelled receive leaves no copy.
-    if (const auto code = keep (current, Kind::beforeReceive))
-        return code;
+    // Nothing is lost when the library is the initial one (as at start-up,
+    // which receives on every launch) or already what was received: such
+    // copies would only push real ones out.
+    auto initial = std::make_unique<xTV200_data::LibraryData>();
+    initial->initialize();
+    if (current != *initial && current != *received)
+        if (const auto code = keep (current, Kind::beforeReceive))
+            return code;
 
     replace (*received);
     return 0;

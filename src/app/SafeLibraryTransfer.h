@@ -27,7 +27,8 @@ public:
     /** The codes of the communication, or backupFailed. */
     static constexpr int backupFailed = -100;
 
-    /** Receives the whole library; on success keeps current, then calls replace. */
+    /** Receives the whole library; on success keeps current (unless it is
+        the initial library or the same as received), then calls replace. */
     int receiveLibrary (xTV200_midi::MidiCommunicationManager& communication,
                         const xTV200_data::LibraryData& current,
                         const std::function<void (const xTV200_data::LibraryData&)>& replace);

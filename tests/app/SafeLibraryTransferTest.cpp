@@ -111,6 +111,28 @@ TEST_F (SafeLibraryTransferTest, ReceiveKeepsTheReplacedLibrary)
     EXPECT_TRUE (*backup == *current);
 }
 
+TEST_F (SafeLibraryTransferTest, ReceiveOverALibraryWithNothingToLoseKeepsNoCopy)
+{
+    // The initial library (as at start-up), and one equal to what arrives.
+    auto initial = std::make_unique<xTV200_data::LibraryData>();
+    initial->initialize();
+    auto same = std::make_unique<xTV200_data::LibraryData>();
+    auto transfer = makeTransfer (false);
+    ASSERT_EQ (transfer.receiveLibrary (*communication, *initial,
+                                        [&] (const xTV200_data::LibraryData& received) { *same = received; }),
+               0);
+
+    for (const auto* current : { initial.get(), same.get() })
+    {
+        bool replaced = false;
+        ASSERT_EQ (transfer.receiveLibrary (*communication, *current,
+                                            [&] (const xTV200_data::LibraryData&) { replaced = true; }),
+                   0);
+        EXPECT_TRUE (replaced);
+    }
+    EXPECT_TRUE (backups().list().empty());
+}
+
 TEST_F (SafeLibraryTransferTest, ReceiveWhoseBackupFailsReplacesNothing)
 {
     ASSERT_TRUE (backupFolder().replaceWithText ("a file where the folder belongs"));

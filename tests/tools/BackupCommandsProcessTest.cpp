@@ -130,8 +130,8 @@ TEST_F (BackupCommandsProcessTest, BackupsListsNewestFirst)
     ASSERT_EQ (text.exitCode, 0u) << text.output;
     const auto lines = juce::StringArray::fromLines (text.output.trimEnd());
     ASSERT_EQ (lines.size(), 2);
-    EXPECT_TRUE (lines[0].startsWith (newer.toISO8601 (true) + "\twrite\t")) << lines[0];
-    EXPECT_TRUE (lines[1].startsWith (older.toISO8601 (true) + "\treceive\t")) << lines[1];
+    EXPECT_TRUE (lines[0].startsWith ("2026-06-02T03:04:05.000Z\twrite\t")) << lines[0];
+    EXPECT_TRUE (lines[1].startsWith ("2026-01-02T03:04:05.000Z\treceive\t")) << lines[1];
 
     const auto json = runTool ({ "backups", "--json" });
     ASSERT_EQ (json.exitCode, 0u) << json.output;
@@ -141,5 +141,6 @@ TEST_F (BackupCommandsProcessTest, BackupsListsNewestFirst)
     EXPECT_EQ (parsed[0]["kind"].toString(), "write");
     EXPECT_EQ (parsed[1]["kind"].toString(), "receive");
     EXPECT_EQ (parsed[1]["file"].toString(), kept.list()[1].file.getFullPathName());
+    EXPECT_EQ (parsed[1]["time"].toString(), "2026-01-02T03:04:05.000Z");
 }
 } // namespace

@@ -6,15 +6,23 @@
 #include "tolmvesk/ResultMessage.h"
 #include "tolmvesk/Usage.h"
 
+#include <ctime>
+
 namespace tolmvesk
 {
 namespace
 {
 constexpr int defaultBackupCount = 20;
 
+/** ISO 8601 in UTC ("2026-01-02T03:04:05.006Z"), whatever the local zone. */
 juce::String formatUtc (juce::Time time)
 {
-    return time.toISO8601 (true);
+    const auto seconds = (std::time_t) (time.toMilliseconds() / 1000);
+    std::tm fields {};
+    gmtime_r (&seconds, &fields);
+    char stamp[32] = {};
+    std::strftime (stamp, sizeof (stamp), "%Y-%m-%dT%H:%M:%S", &fields);
+    return juce::String (stamp) + "." + juce::String (time.getMilliseconds()).paddedLeft ('0', 3) + "Z";
 }
 
 void printJson (const std::vector<xTV200_file::LibraryBackups::Entry>& entries, std::ostream& out)
