@@ -57,6 +57,7 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuOptionAbout", "Option", 0, 0 },
     { "MenuTwitterPostMovieTweet", "Twitter", 0, 0 },
     { nullptr, "Option", 0, 0 },
+    { "MenuFileRestoreBackup", "File", 0, 0 },
 };
 
 const std::vector<int>& getSelection()
@@ -160,7 +161,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
     if (ui::ModalDialogState::getInstance()->isModal())
         return true;
 
-    if (id <= fileExit)
+    if (id <= fileExit || id == fileRestoreBackup)
         return performFileCommand (id);
     if (id <= editClear)
         return performEditCommand (id);

@@ -27,10 +27,11 @@ public:
         editUndo, editRedo, editCut, editCopy, editPaste, editClear,
         midiReceiveLibrary, midiWriteLibrary, midiReceiveProgram, midiWriteProgram,
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
-        twitterPostMovieTweet, optionOpenDebugWindow
+        twitterPostMovieTweet, optionOpenDebugWindow,
+        fileRestoreBackup
     };
 
-    static constexpr int numCommands = 25;
+    static constexpr int numCommands = 26;
 
     ApplicationMenuCommands();
     ~ApplicationMenuCommands() override;

@@ -69,7 +69,8 @@ juce::PopupMenu ApplicationMenuManager::makeFileMenu()
 {
     using C = ApplicationMenuCommands;
     juce::PopupMenu menu;
-    addItems (menu, { C::fileNew, C::fileOpen, C::fileSave, C::fileSaveAs, separator, C::fileLoadProgram, C::fileSaveProgram });
+    addItems (menu, { C::fileNew, C::fileOpen, C::fileSave, C::fileSaveAs, separator, C::fileLoadProgram, C::fileSaveProgram,
+                      separator, C::fileRestoreBackup });
 
     if (getDebugMode().developerMode)
         addItems (menu, { separator, C::fileImportTonexaFile, C::fileSavePreset });
