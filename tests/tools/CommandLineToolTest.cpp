@@ -58,7 +58,8 @@ TEST (CommandLineTool, EveryCommandExplainsItselfAlone)
 {
     const auto names = commandsOfTheUsage();
     ASSERT_EQ (names.joinIntoString (" "),
-               "info convert extract insert params ports scan receive write send emulate twitter");
+               "info convert extract insert params ports scan export-syx import-syx receive write backups send emulate "
+               "twitter");
 
     for (const auto& name : names)
     {
