@@ -53,8 +53,8 @@ inline xTV200_data::ProgramData makeNamedProgram (const char* name, int category
 }
 
 /** Points XDG_CONFIG_HOME at a folder for its lifetime, so that the tool
-    and its child processes keep their user data (backups among them) there
-    rather than in the user's own folder. */
+    and its child processes keep their user data (backups among them) there,
+    fresh for every test rather than shared by the whole run. */
 class ScopedConfigHome final
 {
 public:
