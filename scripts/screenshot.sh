@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -75,6 +75,25 @@ click_dialog() {
 }
 
 case $SHOT_SCENARIO in
+    restore-backup)
+        # Three backups made by the tool, then File > Restore Backup... (the
+        # item just above Exit) after the start-up receive.
+        tool=$PWD/build/tools/tolmvesk/tolmvesk
+        backups="$home/.config/VESK/VESK TolmVESK Sound Librarian/Backups"
+        mkdir -p "$backups"
+        HOME="$home" XDG_CONFIG_HOME="$home/.config" "$tool" receive "$home/Made.tvlib" --virtual-synth >/dev/null
+        for name in 20261201-093000-000-receive 20261205-181512-250-write 20261212-074501-900-receive; do
+            cp "$home/Made.tvlib" "$backups/backup-$name.tvlib"
+        done
+        start
+        sleep 4
+        click 20 12
+        press Up Up Return
+        # The received library counts as changed: "No" discards it.
+        sleep 1
+        click_dialog 164 29
+        snap restore-backup 2
+        ;;
     dialogs)
         start
         snap main-window 4

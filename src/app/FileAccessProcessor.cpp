@@ -52,6 +52,17 @@ int FileAccessProcessor::openLibraryFile (const juce::File& file)
     return code;
 }
 
+int FileAccessProcessor::openBackupFile (const juce::File& file)
+{
+    auto read = std::make_unique<LibraryData>();
+    const auto code = xTV200_file::LibraryFileReader (*read).read (file);
+
+    if (code == file::ReadResult::noError)
+        replaceLibrary (*read, {});
+
+    return code;
+}
+
 int FileAccessProcessor::saveLibraryFile (const juce::File& file)
 {
     const auto code = xTV200_file::LibraryFileWriter (getLibrary(), &getLibraryStreams()).write (file);

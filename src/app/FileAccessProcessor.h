@@ -27,6 +27,11 @@ public:
         history is cleared. */
     int openLibraryFile (const juce::File& file);
 
+    /** Replaces the library with a backup's. The result is untitled, so that
+        saving cannot overwrite the backup, and not modified; the undo history
+        is cleared. */
+    int openBackupFile (const juce::File& file);
+
     /** Writes the library; on success the file is remembered and the library
         is not modified. The undo history stays. */
     int saveLibraryFile (const juce::File& file);

@@ -13,6 +13,10 @@ inline constexpr const char* AutoReceive = "AutoReceive";
 inline constexpr const char* WarnBeforeWriting = "WarnBeforeWriting";
 inline constexpr const char* VerifyLibraryWrites = "VerifyLibraryWrites";
 inline constexpr const char* VerifyProgramWrites = "VerifyProgramWrites";
+/** Before a write, read the programs it will overwrite and keep them as a backup. */
+inline constexpr const char* ReadBeforeWrite = "ReadBeforeWrite";
+/** How many backups (see LibraryBackups) are kept; the oldest go first. */
+inline constexpr const char* BackupCount = "BackupCount";
 inline constexpr const char* MidiInPort = "MidiInPort";
 inline constexpr const char* MidiOutPort = "MidiOutPort";
 inline constexpr const char* LastSavedFolder = "LastSavedFolder";

@@ -25,5 +25,8 @@ void storePreferenceDefaults (PreferencesData& preferences)
     // A whole library is worth the extra round trips; a few programs are quickly written again.
     preferences.setDefaultBool (VerifyLibraryWrites, true);
     preferences.setDefaultBool (VerifyProgramWrites, false);
+    // Reading first doubles a write's time, so it is the user's choice.
+    preferences.setDefaultBool (ReadBeforeWrite, false);
+    preferences.setDefaultInt (BackupCount, 20);
 }
 } // namespace xTV200_preferences

@@ -52,7 +52,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     setUpChildren();
     fillFromPreferences();
-    setSize (540, 363 + TwitterServiceSettingsComponent::preferredHeight);
+    setSize (540, 387 + TwitterServiceSettingsComponent::preferredHeight);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent() = default;
@@ -66,6 +66,7 @@ void PreferencesEditComponent::setUpChildren()
     warnToggle.setButtonText (text ("PreferencesDialogWarningBeforeWriting"));
     verifyLibraryToggle.setButtonText (text ("PreferencesDialogVerifyLibraryWrite"));
     verifyProgramToggle.setButtonText (text ("PreferencesDialogVerifyProgramWrite"));
+    readBeforeWriteToggle.setButtonText (text ("PreferencesDialogReadBeforeWrite"));
     setUpLabel (midiInLabel, text ("PreferencesDialogMidiInPort"));
     setUpLabel (midiOutLabel, text ("PreferencesDialogMidiOutPort"));
     setUpLabel (fontSizeLabel, text ("PreferencesDialogFontSize"));
@@ -91,7 +92,7 @@ void PreferencesEditComponent::setUpChildren()
 
     for (auto* child : std::initializer_list<juce::Component*> {
              &midiPortGroup, &manualToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox, &otherGroup,
-             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &fontSizeLabel, &fontSizeSlider,
+             &autoReceiveToggle, &warnToggle, &verifyLibraryToggle, &verifyProgramToggle, &readBeforeWriteToggle, &fontSizeLabel, &fontSizeSlider,
              &fontSizeValueLabel, &twitterSettings, &okButton, &cancelButton })
         addAndMakeVisible (child);
 }
@@ -106,6 +107,8 @@ void PreferencesEditComponent::fillFromPreferences()
                                         juce::dontSendNotification);
     verifyProgramToggle.setToggleState (settings.getBool (Keys::VerifyProgramWrites, false),
                                         juce::dontSendNotification);
+    readBeforeWriteToggle.setToggleState (settings.getBool (Keys::ReadBeforeWrite, false),
+                                          juce::dontSendNotification);
 
     fontSizeSlider.setValue (positionForHeight (settings.getInt (Keys::ProgramListHeight, 0)),
                              juce::sendNotificationAsync);
@@ -157,15 +160,16 @@ void PreferencesEditComponent::resized()
     midiInBox.setBounds (120, 64, 376, 24);
     midiOutLabel.setBounds (32, 96, 80, 24);
     midiOutBox.setBounds (120, 96, 376, 24);
-    otherGroup.setBounds (8, 144, 520, 168);
+    otherGroup.setBounds (8, 144, 520, 192);
     autoReceiveToggle.setBounds (32, 168, 480, 24);
     warnToggle.setBounds (32, 192, 480, 24);
     verifyLibraryToggle.setBounds (32, 216, 480, 24);
     verifyProgramToggle.setBounds (32, 240, 480, 24);
-    fontSizeLabel.setBounds (48, 272, 160, 24);
-    fontSizeSlider.setBounds (216, 272, 184, 24);
-    fontSizeValueLabel.setBounds (416, 272, 32, 24);
-    twitterSettings.setBounds (8, 312, 520, TwitterServiceSettingsComponent::preferredHeight);
+    readBeforeWriteToggle.setBounds (32, 264, 480, 24);
+    fontSizeLabel.setBounds (48, 296, 160, 24);
+    fontSizeSlider.setBounds (216, 296, 184, 24);
+    fontSizeValueLabel.setBounds (416, 296, 32, 24);
+    twitterSettings.setBounds (8, 336, 520, TwitterServiceSettingsComponent::preferredHeight);
 
     // Placed Cancel-first, then swapped so that OK stands left of Cancel.
     const int buttonY = twitterSettings.getBottom() + 14;
@@ -216,6 +220,7 @@ void PreferencesEditComponent::storeAndClose()
     settings.setBool (Keys::WarnBeforeWriting, warnToggle.getToggleState());
     settings.setBool (Keys::VerifyLibraryWrites, verifyLibraryToggle.getToggleState());
     settings.setBool (Keys::VerifyProgramWrites, verifyProgramToggle.getToggleState());
+    settings.setBool (Keys::ReadBeforeWrite, readBeforeWriteToggle.getToggleState());
     settings.setBool (Keys::AutoReceive, autoReceiveToggle.getToggleState());
     settings.setBool (Keys::MidiPortAutoScan, ! manualToggle.getToggleState());
     settings.setString (Keys::MidiInPort, nameAt (inPortNames, midiInBox));

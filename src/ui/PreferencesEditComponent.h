@@ -55,6 +55,7 @@ private:
     juce::ToggleButton warnToggle;
     juce::ToggleButton verifyLibraryToggle;
     juce::ToggleButton verifyProgramToggle;
+    juce::ToggleButton readBeforeWriteToggle;
     juce::Label fontSizeLabel;
     juce::Slider fontSizeSlider { juce::Slider::LinearHorizontal, juce::Slider::NoTextBox };
     juce::Label fontSizeValueLabel;

@@ -37,6 +37,7 @@ const std::vector<NameAndValue> defaultsInOrder {
     { "ShowPresetWindow", "0" },    { "ProgramListHeight", "25" },   { "TwitterEnable", "0" },
     { "TwitterUserName", "" },      { "TwitterMaxLogSize", "1000" }, { "TwitterShortUrlLength", "22" },
     { "TwitterShortUrlLengthHttps", "23" }, { "VerifyLibraryWrites", "1" }, { "VerifyProgramWrites", "0" },
+    { "ReadBeforeWrite", "0" }, { "BackupCount", "20" },
 };
 } // namespace
 

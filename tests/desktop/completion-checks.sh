@@ -48,6 +48,8 @@ complete_line "--help --version" --
 # Each command's options.
 complete_line "--help --json" info Songs.tvlib --
 complete_line "--programs" receive --pro
+complete_line "--read-before-write" write Songs.tvlib --re
+complete_line "--help --json" backups --
 complete_line "--fail-broken-dump --fail-clock-in-sysex --fail-nak-write --fail-other-maker --fail-silent-after --fail-split-sysex --fail-store-wrong --fail-wrong-number" send Songs.tvlib 1 --fail
 complete_line "--in --in-stream" emulate --in
 complete_line "--tls-cert --tls-key" twitter emulate --tls

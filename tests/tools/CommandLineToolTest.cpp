@@ -59,7 +59,7 @@ TEST (CommandLineTool, EveryCommandExplainsItselfAlone)
     const auto names = commandsOfTheUsage();
     ASSERT_EQ (names.joinIntoString (" "),
                "info convert extract insert params find diff duplicates ports scan export-syx import-syx receive write "
-               "send emulate twitter");
+               "backups send emulate twitter");
 
     for (const auto& name : names)
     {

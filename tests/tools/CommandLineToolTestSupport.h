@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace test
@@ -51,8 +52,37 @@ inline xTV200_data::ProgramData makeNamedProgram (const char* name, int category
     return program;
 }
 
+/** Points XDG_CONFIG_HOME at a folder for its lifetime, so that the tool
+    and its child processes keep their user data (backups among them) there,
+    fresh for every test rather than shared by the whole run. */
+class ScopedConfigHome final
+{
+public:
+    explicit ScopedConfigHome (const juce::File& folder)
+        : previous (juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {})),
+          hadPrevious (std::getenv ("XDG_CONFIG_HOME") != nullptr)
+    {
+        setenv ("XDG_CONFIG_HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ScopedConfigHome()
+    {
+        if (hadPrevious)
+            setenv ("XDG_CONFIG_HOME", previous.toRawUTF8(), 1);
+        else
+            unsetenv ("XDG_CONFIG_HOME");
+    }
+
+private:
+    juce::String previous;
+    bool hadPrevious;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedConfigHome)
+};
+
 /** A temporary folder with a library, a preset and a program file whose
-    programs can be told apart in the tool's output. */
+    programs can be told apart in the tool's output; the tool's user data
+    goes into the folder's "config". */
 class ToolFilesTest : public ::testing::Test
 {
 protected:
@@ -102,6 +132,7 @@ protected:
     juce::File path (const juce::String& name) const { return folder.getChildFile (name); }
 
     TemporaryFolder folder;
+    ScopedConfigHome configHome { folder.getChildFile ("config") };
     xTV200_data::LibraryData library;
     xTV200_data::PresetData preset;
     xTV200_data::ProgramData program;

@@ -44,15 +44,16 @@ ComponentType& childAt (juce::Component& parent, juce::Rectangle<int> bounds)
     throw std::runtime_error ("no child at " + bounds.toString().toStdString());
 }
 
-juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 550, 94, 24 }); }
-juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 550, 94, 24 }); }
-juce::Slider& slider (juce::Component& c) { return childAt<juce::Slider> (c, { 216, 272, 184, 24 }); }
-juce::Label& valueLabel (juce::Component& c) { return childAt<juce::Label> (c, { 416, 272, 32, 24 }); }
+juce::Button& okButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 328, 574, 94, 24 }); }
+juce::Button& cancelButton (juce::Component& c) { return childAt<juce::TextButton> (c, { 432, 574, 94, 24 }); }
+juce::Slider& slider (juce::Component& c) { return childAt<juce::Slider> (c, { 216, 296, 184, 24 }); }
+juce::Label& valueLabel (juce::Component& c) { return childAt<juce::Label> (c, { 416, 296, 32, 24 }); }
 juce::ComboBox& inBox (juce::Component& c) { return childAt<juce::ComboBox> (c, { 120, 64, 376, 24 }); }
 juce::ComboBox& outBox (juce::Component& c) { return childAt<juce::ComboBox> (c, { 120, 96, 376, 24 }); }
 
 juce::ToggleButton& verifyLibraryToggle (juce::Component& c) { return childAt<juce::ToggleButton> (c, { 32, 216, 480, 24 }); }
 juce::ToggleButton& verifyProgramToggle (juce::Component& c) { return childAt<juce::ToggleButton> (c, { 32, 240, 480, 24 }); }
+juce::ToggleButton& readBeforeWriteToggle (juce::Component& c) { return childAt<juce::ToggleButton> (c, { 32, 264, 480, 24 }); }
 
 int click (juce::Component& content, juce::Button& (*which) (juce::Component&))
 {
@@ -62,7 +63,7 @@ int click (juce::Component& content, juce::Button& (*which) (juce::Component&))
 TEST_F (PreferencesEditComponentTest, OkLeftOfCancelAndCaptions)
 {
     ui::PreferencesEditComponent content;
-    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 587));
+    EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 540, 611));
     EXPECT_EQ (okButton (content).getButtonText(), "OK");
     EXPECT_EQ (cancelButton (content).getButtonText(), "Cancel");
 }
@@ -71,6 +72,7 @@ TEST_F (PreferencesEditComponentTest, TheVerifyTogglesShowAndStoreTheChoices)
 {
     settings().setBool ("VerifyLibraryWrites", true);
     settings().setBool ("VerifyProgramWrites", false);
+    settings().setBool ("ReadBeforeWrite", false);
 
     {
         ui::PreferencesEditComponent content;
@@ -78,16 +80,20 @@ TEST_F (PreferencesEditComponentTest, TheVerifyTogglesShowAndStoreTheChoices)
         EXPECT_TRUE (verifyLibraryToggle (content).getToggleState());
         EXPECT_FALSE (verifyProgramToggle (content).getToggleState());
         verifyLibraryToggle (content).setToggleState (false, juce::dontSendNotification);
+        EXPECT_FALSE (readBeforeWriteToggle (content).getToggleState());
         verifyProgramToggle (content).setToggleState (true, juce::dontSendNotification);
+        readBeforeWriteToggle (content).setToggleState (true, juce::dontSendNotification);
         EXPECT_EQ (click (content, okButton), 1);
     }
 
     EXPECT_FALSE (settings().getBool ("VerifyLibraryWrites", true));
     EXPECT_TRUE (settings().getBool ("VerifyProgramWrites", false));
+    EXPECT_TRUE (settings().getBool ("ReadBeforeWrite", false));
 
     ui::PreferencesEditComponent reopened;
     EXPECT_FALSE (verifyLibraryToggle (reopened).getToggleState());
     EXPECT_TRUE (verifyProgramToggle (reopened).getToggleState());
+    EXPECT_TRUE (readBeforeWriteToggle (reopened).getToggleState());
 }
 
 TEST_F (PreferencesEditComponentTest, StoredHeightPicksTheSliderPositionAndOkStoresTheTableValue)

@@ -1,6 +1,7 @@
 #include "tolmvesk/CommandLineTool.h"
 
 #include "app/ApplicationInfo.h"
+#include "tolmvesk/BackupsCommand.h"
 #include "tolmvesk/ConvertCommand.h"
 #include "tolmvesk/DiffCommand.h"
 #include "tolmvesk/DuplicatesCommand.h"
@@ -35,6 +36,7 @@ Command findCommand (const juce::String& name)
         {"send", runSendCommand},     {"emulate", runEmulateCommand}, {"twitter", runTwitterCommand},
         {"export-syx", runExportSyxCommand}, {"import-syx", runImportSyxCommand},
         {"find", runFindCommand},     {"diff", runDiffCommand},       {"duplicates", runDuplicatesCommand},
+        {"backups", runBackupsCommand},
     };
 
     for (const auto& [commandName, command] : commands)

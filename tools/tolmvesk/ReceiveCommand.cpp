@@ -3,10 +3,13 @@
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "tolmvesk/BackupsCommand.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LibraryTransferArguments.h"
 #include "tolmvesk/MidiCommandContext.h"
 #include "tolmvesk/ResultMessage.h"
+
+#include <memory>
 
 namespace tolmvesk
 {
@@ -20,11 +23,15 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
     file::CompressedEntryCache streams;
 
     // Received programs update an existing library; the others stay as they
-    // were, and are written back with the streams read.
-    if (transfer.problem.isEmpty() && transfer.programs.has_value() && file.existsAsFile())
+    // were, and are written back with the streams read. An existing library
+    // is read in any case: it is kept as a backup before it is replaced.
+    if (transfer.problem.isEmpty() && file.exists())
         if (const auto code = xTV200_file::LibraryFileReader (library, &streams).read (file);
             code != file::ReadResult::noError)
             return reportReadError (err, code, file);
+
+    const auto replacesLibrary = file.existsAsFile();
+    const auto previous = std::make_unique<xTV200_data::LibraryData> (library);
 
     if (const auto status = context.connect (err, transfer.problem))
         return *status;
@@ -41,6 +48,12 @@ int runReceiveCommand (const juce::StringArray& commandArguments, std::ostream& 
 
     if (status != ExitStatus::success)
         return status;
+
+    // The old library is still in the file: keep it before the file is replaced.
+    if (replacesLibrary)
+        if (const auto result = makeToolBackups().keep (*previous, xTV200_file::LibraryBackups::Kind::beforeReceive);
+            result.failed())
+            return reportBackupFailure (err, result.getErrorMessage());
 
     if (const auto code = xTV200_file::LibraryFileWriter (library, &streams).write (file);
         code != file::WriteResult::noError)

@@ -131,14 +131,23 @@ const CommandHelp commands[] = {
     {"receive", "tolmvesk receive OUT.tvlib [--programs LIST] [PORTS]",
      "Receives the synthesizer's programs and favourites into a library file. With\n"
      "--programs only the listed programs are received, and OUT is updated when it\n"
-     "exists.\n",
+     "exists. An OUT that exists is first kept as a backup (see tolmvesk backups);\n"
+     "when it is no library, or the backup fails, nothing is replaced.\n",
      true, true, true},
-    {"write", "tolmvesk write IN.tvlib [--programs LIST] [--verify] [PORTS]",
+    {"write", "tolmvesk write IN.tvlib [--programs LIST] [--verify] [--read-before-write] [PORTS]",
      "Writes a library's programs and favourites into the synthesizer; with\n"
      "--programs only the listed programs, without the favourites. With --verify\n"
      "every written program is then read back and compared byte for byte; a\n"
-     "difference fails the write (error 10) and names the programs.\n",
+     "difference fails the write (error 10) and names the programs. With\n"
+     "--read-before-write the programs about to be overwritten are read first and\n"
+     "kept as a backup; when that fails nothing is written.\n",
      true, true, true},
+    {"backups", "tolmvesk backups [--json]",
+     "Lists the backups kept before receives and writes, newest first: the date\n"
+     "(UTC), the kind (receive or write) and the library file, which any command\n"
+     "reads. The last 20 are kept in the Backups folder beside the librarian's\n"
+     "preferences.\n",
+     false, false, false},
     {"send", "tolmvesk send FILE NUMBER [PORTS]",
      "Sends program NUMBER of a file to the synthesizer's current program, without\n"
      "storing it.\n",

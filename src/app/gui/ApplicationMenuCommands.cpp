@@ -59,6 +59,7 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { nullptr, "Option", 0, 0 },
     { "MenuFileExportSysEx", "File", 0, 0 },
     { "MenuFileImportSysEx", "File", 0, 0 },
+    { "MenuFileRestoreBackup", "File", 0, 0 },
 };
 
 const std::vector<int>& getSelection()
@@ -162,7 +163,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
     if (ui::ModalDialogState::getInstance()->isModal())
         return true;
 
-    if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx)
+    if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
     if (id <= editClear)
         return performEditCommand (id);

@@ -28,10 +28,10 @@ public:
         midiReceiveLibrary, midiWriteLibrary, midiReceiveProgram, midiWriteProgram,
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
-        fileExportSysEx, fileImportSysEx
+        fileExportSysEx, fileImportSysEx, fileRestoreBackup
     };
 
-    static constexpr int numCommands = 27;
+    static constexpr int numCommands = 28;
 
     ApplicationMenuCommands();
     ~ApplicationMenuCommands() override;

@@ -70,7 +70,7 @@ juce::PopupMenu ApplicationMenuManager::makeFileMenu()
     using C = ApplicationMenuCommands;
     juce::PopupMenu menu;
     addItems (menu, { C::fileNew, C::fileOpen, C::fileSave, C::fileSaveAs, separator, C::fileLoadProgram, C::fileSaveProgram,
-                      separator, C::fileExportSysEx, C::fileImportSysEx });
+                      separator, C::fileExportSysEx, C::fileImportSysEx, separator, C::fileRestoreBackup });
 
     if (getDebugMode().developerMode)
         addItems (menu, { separator, C::fileImportTonexaFile, C::fileSavePreset });

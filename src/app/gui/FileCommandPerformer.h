@@ -4,8 +4,9 @@
 
 namespace xTV200_menu
 {
-/** The File menu's commands (ids 1 to 9, and Export and Import SysEx): the
-    document operations with their dialogs, and quitting after the discard check.
+/** The File menu's commands (ids 1 to 9, Export and Import SysEx, and Restore
+    Backup): the document operations with their dialogs, and quitting after
+    the discard check.
 */
 class FileCommandPerformer final
 {
@@ -18,6 +19,7 @@ public:
 private:
     static void newLibrary();
     static void quit();
+    static void restoreBackup();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileCommandPerformer)
 };

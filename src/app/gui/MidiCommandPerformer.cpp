@@ -5,6 +5,7 @@
 #include "app/LibraryEditProcessor.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "app/SafeLibraryTransfer.h"
 #include "base/LocalizedText.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
@@ -37,6 +38,13 @@ xTV200_application::LibraryEditProcessor makeEditor()
 {
     return { getLibrary(), *application::ApplicationUndoManager::getInstance() };
 }
+
+/** Tells the user why nothing was replaced when the backup could not be kept. */
+void reportBackupFailure (int code, const xTV200_application::SafeLibraryTransfer& transfer)
+{
+    if (code == xTV200_application::SafeLibraryTransfer::backupFailed)
+        ui::AlertDialog().showMessage (getLocalizedText ("BackupFailedTitle"), transfer.getFailureMessage());
+}
 } // namespace
 
 MidiCommandPerformer::MidiCommandPerformer (Confirmation writeConfirmation)
@@ -66,17 +74,22 @@ void MidiCommandPerformer::receiveLibrary()
     if (! checkDriver())
         return;
 
-    // The whole library is large; keep it off the stack.
-    auto received = std::make_unique<xTV200_data::LibraryData>();
-    if (getCommunication().receiveLibrary (*received) == 0)
-        makeEditor().receiveLibrary (*received);
+    auto transfer = xTV200_application::SafeLibraryTransfer::fromPreferences();
+    const auto code = transfer.receiveLibrary (getCommunication(), getLibrary(),
+                                               [] (const xTV200_data::LibraryData& received)
+                                               { makeEditor().receiveLibrary (received); });
+    reportBackupFailure (code, transfer);
 }
 
 void MidiCommandPerformer::writeLibrary()
 {
-    if (confirmWrite() && checkDriver())
-        getCommunication().writeLibrary (getLibrary(),
-                                         shouldVerify (xTV200_preferences::PreferenceKeys::VerifyLibraryWrites, true));
+    if (! confirmWrite() || ! checkDriver())
+        return;
+
+    auto transfer = xTV200_application::SafeLibraryTransfer::fromPreferences();
+    reportBackupFailure (transfer.writeLibrary (getCommunication(), getLibrary(),
+                                                shouldVerify (xTV200_preferences::PreferenceKeys::VerifyLibraryWrites, true)),
+                         transfer);
 }
 
 void MidiCommandPerformer::receiveSelectedPrograms (const std::vector<int>& selection)
@@ -91,8 +104,13 @@ void MidiCommandPerformer::receiveSelectedPrograms (const std::vector<int>& sele
 
 void MidiCommandPerformer::writeSelectedPrograms (const std::vector<int>& selection)
 {
-    if (! selection.empty() && confirmWrite() && checkDriver())
-        getCommunication().writeSelectedPrograms (
-            selection, getLibrary(), shouldVerify (xTV200_preferences::PreferenceKeys::VerifyProgramWrites, false));
+    if (selection.empty() || ! confirmWrite() || ! checkDriver())
+        return;
+
+    auto transfer = xTV200_application::SafeLibraryTransfer::fromPreferences();
+    reportBackupFailure (transfer.writeSelectedPrograms (
+                             getCommunication(), selection, getLibrary(),
+                             shouldVerify (xTV200_preferences::PreferenceKeys::VerifyProgramWrites, false)),
+                         transfer);
 }
 } // namespace xTV200_menu
