@@ -7,9 +7,11 @@
 #include "file/FileResultCodes.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
+#include "sharing/TweetLogReader.h"
 #include "sharing/TwitterDataFolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace xTV200_twitter
@@ -41,10 +43,26 @@ juce::File TweetStocker::getLogFile (const juce::File& preferencesFolder)
 void TweetStocker::load()
 {
     // The whole document is read before any of it reaches the log.
-    if (const auto root = BoundedXmlReader::readFile (file, maximumFileSize))
-        tweets = readLog (*root);
+    juce::MemoryBlock bytes;
+
+    if (BoundedXmlReader::readBytes (file, maximumFileSize, bytes))
+        tweets = readBytes (bytes.getData(), bytes.getSize());
 
     rebuildIndex();
+}
+
+std::vector<twitter::Tweet> TweetStocker::readBytes (const void* data, size_t numBytes)
+{
+    // The streaming reader takes the log as it is written; the element tree
+    // reads whatever else a file may hold, as before.
+    if (auto read = TweetLogReader::read (data, numBytes))
+        return keepStorableOnce (std::move (*read));
+
+    if (const auto root =
+            BoundedXmlReader::parse (juce::String::createStringFromData (data, static_cast<int> (numBytes))))
+        return readLog (*root);
+
+    return {};
 }
 
 std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
@@ -54,25 +72,32 @@ std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
     if (root.getTagName() != rootName)
         return read;
 
-    std::set<juce::String> ids;
-
     for (const auto* child : root.getChildIterator())
     {
         twitter::Tweet tweet;
 
-        if (tweet.fromXml (*child) && isStorableId (tweet.getId()) && ids.insert (tweet.getId()).second)
+        if (tweet.fromXml (*child))
             read.push_back (std::move (tweet));
     }
 
+    return keepStorableOnce (std::move (read));
+}
+
+std::vector<twitter::Tweet> TweetStocker::keepStorableOnce (std::vector<twitter::Tweet> read)
+{
+    std::set<juce::String> ids;
+
+    read.erase (std::remove_if (read.begin(), read.end(),
+                                [&ids] (const twitter::Tweet& tweet)
+                                { return ! isStorableId (tweet.getId()) || ! ids.insert (tweet.getId()).second; }),
+                read.end());
     return read;
 }
 
 std::vector<twitter::Tweet> TweetStocker::parseLog (const juce::String& text)
 {
-    if (const auto root = BoundedXmlReader::parse (text))
-        return readLog (*root);
-
-    return {};
+    const auto* utf8 = text.toRawUTF8();
+    return readBytes (utf8, std::strlen (utf8));
 }
 
 std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vector<twitter::Tweet>& tweets)
