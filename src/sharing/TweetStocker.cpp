@@ -104,8 +104,10 @@ std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vec
 {
     auto root = std::make_unique<juce::XmlElement> (rootName);
 
-    for (const auto& tweet : tweets)
-        root->addChildElement (tweet.toXml().release());
+    // Built from the end: appending a child walks the whole list of children
+    // before it, which over a thousand tweets took a tenth of a save.
+    for (auto tweet = tweets.rbegin(); tweet != tweets.rend(); ++tweet)
+        root->prependChildElement (tweet->toXml().release());
 
     return root;
 }
