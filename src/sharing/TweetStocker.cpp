@@ -2,12 +2,12 @@
 
 #include "base/BoundedXmlReader.h"
 #include "base/UserDataFolder.h"
-#include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetLogReader.h"
+#include "sharing/TweetLogWriter.h"
 #include "sharing/TwitterDataFolder.h"
 
 #include <algorithm>
@@ -193,14 +193,14 @@ void TweetStocker::clear()
 
 bool TweetStocker::save() const
 {
-    const auto text = xTV200_data::XmlDocumentText::write (*createLogElement (tweets));
-    const auto bytes = text.toUTF8();
+    juce::MemoryOutputStream bytes (static_cast<size_t> (getCount()) * 1024 + 256);
+    TweetLogWriter::write (tweets, bytes);
 
     // The folder may have been removed while the program ran.
     if (file.getParentDirectory().createDirectory().failed())
         return false;
 
-    return file::AtomicFileReplacer::write (file, bytes.getAddress(), bytes.sizeInBytes() - 1) ==
+    return file::AtomicFileReplacer::write (file, bytes.getData(), bytes.getDataSize()) ==
            file::WriteResult::noError;
 }
 
