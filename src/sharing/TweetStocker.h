@@ -99,6 +99,8 @@ public:
         document they hold; empty for bytes that hold no XML document. */
     static std::vector<twitter::Tweet> readBytes (const void* data, size_t numBytes);
 
+    /** The log as an element tree; save() writes the same bytes as this tree
+        written with the default text format, without building it. */
     static std::unique_ptr<juce::XmlElement> createLogElement (const std::vector<twitter::Tweet>& tweets);
 
 private:
