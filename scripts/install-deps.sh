@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     libasound2-dev
     libdeflate-dev
+    libexpat1-dev
     libcurl4-gnutls-dev
     libcpp-httplib-dev
     libssl-dev

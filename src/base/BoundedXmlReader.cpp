@@ -267,7 +267,12 @@ private:
 
 bool BoundedXmlReader::isSupportedDocument (const juce::String& text)
 {
-    return SubsetScanner (text.toRawUTF8()).scanDocument();
+    return isSupportedDocument (text.toRawUTF8());
+}
+
+bool BoundedXmlReader::isSupportedDocument (const char* utf8)
+{
+    return SubsetScanner (utf8).scanDocument();
 }
 
 std::unique_ptr<juce::XmlElement> BoundedXmlReader::parse (const juce::String& text)
@@ -279,24 +284,30 @@ std::unique_ptr<juce::XmlElement> BoundedXmlReader::parse (const juce::String& t
     return juce::XmlDocument (text).getDocumentElement();
 }
 
-std::unique_ptr<juce::XmlElement> BoundedXmlReader::readFile (const juce::File& file,
-                                                              juce::int64 maximumFileSize)
+bool BoundedXmlReader::readBytes (const juce::File& file, juce::int64 maximumFileSize, juce::MemoryBlock& bytes)
 {
     jassert (maximumFileSize >= 0 && maximumFileSize < std::numeric_limits<int>::max());
 
     if (! file.existsAsFile())
-        return {};
+        return false;
 
     juce::FileInputStream in (file);
 
     if (! in.openedOk() || in.getTotalLength() > maximumFileSize)
-        return {};
+        return false;
 
     // One byte more than allowed, so that a file that grew since its length was taken is noticed.
-    juce::MemoryBlock bytes;
+    bytes.reset();
     in.readIntoMemoryBlock (bytes, static_cast<ssize_t> (maximumFileSize + 1));
+    return static_cast<juce::int64> (bytes.getSize()) <= maximumFileSize;
+}
 
-    if (static_cast<juce::int64> (bytes.getSize()) > maximumFileSize)
+std::unique_ptr<juce::XmlElement> BoundedXmlReader::readFile (const juce::File& file,
+                                                              juce::int64 maximumFileSize)
+{
+    juce::MemoryBlock bytes;
+
+    if (! readBytes (file, maximumFileSize, bytes))
         return {};
 
     return parse (juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize())));

@@ -38,8 +38,16 @@ public:
         not valid UTF-8 are read as Windows-1252. */
     static std::unique_ptr<juce::XmlElement> readFile (const juce::File& file, juce::int64 maximumFileSize);
 
+    /** The bytes of a file of at most maximumFileSize bytes (below 2 GB), for
+        a reader of its own; false when the file is missing, unreadable or
+        larger than that. */
+    static bool readBytes (const juce::File& file, juce::int64 maximumFileSize, juce::MemoryBlock& bytes);
+
     /** True when the text is XML of the supported subset. */
     static bool isSupportedDocument (const juce::String& text);
+
+    /** The same for NUL-terminated UTF-8 (the check ends at the first NUL). */
+    static bool isSupportedDocument (const char* utf8);
 
 private:
     BoundedXmlReader() = delete;

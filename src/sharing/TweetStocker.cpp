@@ -2,14 +2,16 @@
 
 #include "base/BoundedXmlReader.h"
 #include "base/UserDataFolder.h"
-#include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
+#include "sharing/TweetLogReader.h"
+#include "sharing/TweetLogWriter.h"
 #include "sharing/TwitterDataFolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace xTV200_twitter
@@ -41,10 +43,26 @@ juce::File TweetStocker::getLogFile (const juce::File& preferencesFolder)
 void TweetStocker::load()
 {
     // The whole document is read before any of it reaches the log.
-    if (const auto root = BoundedXmlReader::readFile (file, maximumFileSize))
-        tweets = readLog (*root);
+    juce::MemoryBlock bytes;
+
+    if (BoundedXmlReader::readBytes (file, maximumFileSize, bytes))
+        tweets = readBytes (bytes.getData(), bytes.getSize());
 
     rebuildIndex();
+}
+
+std::vector<twitter::Tweet> TweetStocker::readBytes (const void* data, size_t numBytes)
+{
+    // The streaming reader takes the log as it is written; the element tree
+    // reads whatever else a file may hold, as before.
+    if (auto read = TweetLogReader::read (data, numBytes))
+        return keepStorableOnce (std::move (*read));
+
+    if (const auto root =
+            BoundedXmlReader::parse (juce::String::createStringFromData (data, static_cast<int> (numBytes))))
+        return readLog (*root);
+
+    return {};
 }
 
 std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
@@ -54,33 +72,42 @@ std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
     if (root.getTagName() != rootName)
         return read;
 
-    std::set<juce::String> ids;
-
     for (const auto* child : root.getChildIterator())
     {
         twitter::Tweet tweet;
 
-        if (tweet.fromXml (*child) && isStorableId (tweet.getId()) && ids.insert (tweet.getId()).second)
+        if (tweet.fromXml (*child))
             read.push_back (std::move (tweet));
     }
 
+    return keepStorableOnce (std::move (read));
+}
+
+std::vector<twitter::Tweet> TweetStocker::keepStorableOnce (std::vector<twitter::Tweet> read)
+{
+    std::set<juce::String> ids;
+
+    read.erase (std::remove_if (read.begin(), read.end(),
+                                [&ids] (const twitter::Tweet& tweet)
+                                { return ! isStorableId (tweet.getId()) || ! ids.insert (tweet.getId()).second; }),
+                read.end());
     return read;
 }
 
 std::vector<twitter::Tweet> TweetStocker::parseLog (const juce::String& text)
 {
-    if (const auto root = BoundedXmlReader::parse (text))
-        return readLog (*root);
-
-    return {};
+    const auto* utf8 = text.toRawUTF8();
+    return readBytes (utf8, std::strlen (utf8));
 }
 
 std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vector<twitter::Tweet>& tweets)
 {
     auto root = std::make_unique<juce::XmlElement> (rootName);
 
-    for (const auto& tweet : tweets)
-        root->addChildElement (tweet.toXml().release());
+    // Built from the end: appending a child walks the whole list of children
+    // before it, which over a thousand tweets took a tenth of a save.
+    for (auto tweet = tweets.rbegin(); tweet != tweets.rend(); ++tweet)
+        root->prependChildElement (tweet->toXml().release());
 
     return root;
 }
@@ -166,14 +193,14 @@ void TweetStocker::clear()
 
 bool TweetStocker::save() const
 {
-    const auto text = xTV200_data::XmlDocumentText::write (*createLogElement (tweets));
-    const auto bytes = text.toUTF8();
+    juce::MemoryOutputStream bytes (static_cast<size_t> (getCount()) * 1024 + 256);
+    TweetLogWriter::write (tweets, bytes);
 
     // The folder may have been removed while the program ran.
     if (file.getParentDirectory().createDirectory().failed())
         return false;
 
-    return file::AtomicFileReplacer::write (file, bytes.getAddress(), bytes.sizeInBytes() - 1) ==
+    return file::AtomicFileReplacer::write (file, bytes.getData(), bytes.getDataSize()) ==
            file::WriteResult::noError;
 }
 

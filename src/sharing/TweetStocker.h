@@ -95,9 +95,17 @@ public:
         for text that is no XML document. */
     static std::vector<twitter::Tweet> parseLog (const juce::String& text);
 
+    /** The tweets of the bytes of a log file, as readLog() gives them for the
+        document they hold; empty for bytes that hold no XML document. */
+    static std::vector<twitter::Tweet> readBytes (const void* data, size_t numBytes);
+
+    /** The log as an element tree; save() writes the same bytes as this tree
+        written with the default text format, without building it. */
     static std::unique_ptr<juce::XmlElement> createLogElement (const std::vector<twitter::Tweet>& tweets);
 
 private:
+    static std::vector<twitter::Tweet> keepStorableOnce (std::vector<twitter::Tweet> read);
+
     void load();
     void rebuildIndex();
 
