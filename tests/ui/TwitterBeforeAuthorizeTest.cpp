@@ -7,7 +7,9 @@
 #include "sharing/TweetSearcher.h"
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 #include "twitter/TwitterClient.h"
+#include "ui/DefaultLookAndFeel.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/NamedFonts.h"
 #include "ui/RightPaneComponent.h"
@@ -172,5 +174,41 @@ TEST_F (TwitterBeforeAuthorizeTest, NarrowPanesWrapTheTextsWithoutOverlap)
         EXPECT_EQ (button.getWidth(), 199);
         EXPECT_EQ (button.getHeight(), 28);
     }
+}
+
+/** The screenshot script's window: the right pane on the Twitter page
+    without an account, as the main window shows it, set up in the
+    librarian's order (the system font before any text is laid out). It
+    stays until the script ends the process, or for a minute. */
+TEST (TwitterInvitationScreenshot, ShowsTheInvitationUntilClosed)
+{
+    if (std::getenv ("TOLMVESK_TWITTER_INVITATION_SCREENSHOT") == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    juce::DeletedAtShutdown::deleteAll();
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    xTV200_application::StartupSingletons::createInStartupOrder (
+        [] { xTV200_menu::ApplicationMenuManager::getInstance(); });
+    xTV200_ui::NamedFonts::addNamedFonts();
+    test::TemporaryFolder dataFolder;
+    application::OwnerOnlyFileWriter writer;
+    twitter::TwitterClient::getInstance()->initialize (dataFolder.get(), writer);
+    RightPanePageModel::getInstance()->setPage (RightPanePageModel::webPage);
+
+    xTV200_ui::RightPaneComponent pane;
+    juce::DocumentWindow window ("Twitter page", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&pane, false);
+    window.setBounds (40, 40, 640, 560);
+    window.setVisible (true);
+
+    // The loop without a time limit, as in the librarian; the process ends
+    // after this test, so stopping the loop for good does not matter.
+    juce::Timer::callAfterDelay (60000, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+    juce::MessageManager::getInstance()->runDispatchLoop();
+    window.clearContentComponent();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace
