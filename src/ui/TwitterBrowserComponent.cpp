@@ -27,6 +27,9 @@ TwitterBrowserComponent::TwitterBrowserComponent()
     urlField.setCaretVisible (false);
     urlField.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff9f9f9f));
     urlField.setFont (FontLibrary::getInstance()->getFont ("TwitterWebBrowserUrlDisplay"));
+    // The field is only 16 high: the editor's usual top indent would push the
+    // line's descenders (and an underscore) out of sight.
+    urlField.setIndents (urlField.getLeftIndent(), 0);
     addAndMakeVisible (urlField);
 
     using namespace TolmVESKPictures;

@@ -33,6 +33,7 @@ public:
     bool hasPage() const noexcept { return page != nullptr; }
     const juce::String& getCurrentUrl() const noexcept { return currentUrl; }
     juce::String getShownUrl() const { return urlField.getText(); }
+    const juce::TextEditor& getUrlField() const noexcept { return urlField; }
 
     /** The last page the engine finished loading; empty after showBlank(). */
     const juce::String& getLoadedUrl() const noexcept { return loadedUrl; }

@@ -86,6 +86,17 @@ TEST_F (TwitterBrowserTest, NoEngineRunsUntilALinkIsOpened)
     EXPECT_EQ (browser().getShownUrl(), "");
 }
 
+// The address line is short: a line of its font, below the editor's border
+// and indent, must fit it whole, or descenders and underscores are cut off.
+TEST_F (TwitterBrowserTest, TheAddressLineFitsItsField)
+{
+    const auto& field = browser().getUrlField();
+    const auto lineBottom = field.getBorder().getTop() + field.getTopIndent()
+                            + juce::roundToInt (std::ceil (field.getFont().getHeight()));
+
+    EXPECT_LE (lineBottom, field.getHeight() - field.getBorder().getBottom());
+}
+
 TEST_F (TwitterBrowserTest, ALinkOpensItsPageAndAnotherProgramEndsTheEngine)
 {
     clickLinkOf (1);
