@@ -51,6 +51,7 @@ private:
     bool mayLoad (const juce::String& url);
     void noteUrl (const juce::String& url);
     void pageFinished (const juce::String& url);
+    void pageFailed (const juce::String& error);
     void showMessage (const juce::String& text);
     void buttonClicked (juce::Button* button) override;
     bool isNavigable() const;
@@ -65,6 +66,9 @@ private:
     juce::String requestedUrl;
     juce::String loadedUrl;
     juce::String refusedUrl;
+    /** The engine reported the navigation in progress as failed; it still
+        reports that navigation as finished afterwards. */
+    bool loadFailed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterBrowserComponent)
 };
