@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -195,6 +195,28 @@ case $SHOT_SCENARIO in
         window=$(xdotool search --sync --onlyvisible --name 'Twitter page' | head -1)
         xdotool windowfocus --sync "$window"
         snap "$SHOT_SCENARIO" 8
+        ;;
+    twitter-invitation)
+        # The right pane's Twitter page without an account, in a window of its own.
+        TOLMVESK_TWITTER_INVITATION_SCREENSHOT=1 run "$guiTests" \
+            --gtest_filter='TwitterInvitationScreenshot.*'
+        window=$(xdotool search --sync --onlyvisible --name 'Twitter page' | head -1)
+        xdotool windowfocus --sync "$window"
+        snap twitter-invitation 3
+        ;;
+    twitter-process)
+        # The retweet and the delete progress dialogs over the page, on a
+        # service that holds its replies back: while the request runs, and
+        # once the client has given up after five seconds.
+        for action in retweet delete; do
+            TOLMVESK_TWITTER_PROCESS_SCREENSHOT=$action run "$guiTests" \
+                --gtest_filter='TwitterPageServiceTest.ScreenshotShowsAProgressDialogUntilClosed'
+            xdotool search --sync --onlyvisible --name 'Twitter page' >/dev/null
+            snap "twitter-$action-progress" 2
+            snap "twitter-$action-failure" 7
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        done
         ;;
     long-alert)
         TOLMVESK_ALERT_SCREENSHOT=1 run "$guiTests" --gtest_filter='AlertDialogScreenshot.*'

@@ -3,6 +3,7 @@
 #include "ui/FavoriteEditComponent.h"
 #include "ui/ProgramInformationComponent.h"
 #include "ui/TweetActionPerformer.h"
+#include "ui/TwitterBeforeAuthorizeComponent.h"
 #include "ui/TwitterContentsComponent.h"
 #include "ui/TwitterPageComponent.h"
 #include "ui/state/RightPanePageModel.h"
@@ -20,7 +21,7 @@ std::unique_ptr<juce::Component> makeTweetList()
 
 std::unique_ptr<juce::Component> makeInvitation()
 {
-    return std::make_unique<juce::Component> ("Twitter invitation");
+    return std::make_unique<TwitterBeforeAuthorizeComponent>();
 }
 } // namespace
 

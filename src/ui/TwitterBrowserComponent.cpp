@@ -27,6 +27,9 @@ TwitterBrowserComponent::TwitterBrowserComponent()
     urlField.setCaretVisible (false);
     urlField.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff9f9f9f));
     urlField.setFont (FontLibrary::getInstance()->getFont ("TwitterWebBrowserUrlDisplay"));
+    // The field is only 16 high: the editor's usual top indent would push the
+    // line's descenders (and an underscore) out of sight.
+    urlField.setIndents (urlField.getLeftIndent(), 0);
     addAndMakeVisible (urlField);
 
     using namespace TolmVESKPictures;
@@ -70,8 +73,7 @@ void TwitterBrowserComponent::showUrl (const juce::String& url)
         page = std::make_unique<TwitterWebBrowserComponent> (TwitterWebBrowserComponent::Callbacks{
             [this] (const juce::String& address) { return mayLoad (address); },
             [this] (const juce::String& address) { pageFinished (address); },
-            [this] (const juce::String& error)
-            { showMessage (getLocalizedText ("TwitterBrowserPageFailed") + "\n" + error); }});
+            [this] (const juce::String& error) { pageFailed (error); }});
         addAndMakeVisible (*page);
         resized();
     }
@@ -100,6 +102,7 @@ bool TwitterBrowserComponent::mayLoad (const juce::String& url)
         return false;
     }
 
+    loadFailed = false;
     noteUrl (url);
     return true;
 }
@@ -113,9 +116,21 @@ void TwitterBrowserComponent::noteUrl (const juce::String& url)
     urlField.setText (url, false);
 }
 
+void TwitterBrowserComponent::pageFailed (const juce::String& error)
+{
+    loadFailed = true;
+    showMessage (getLocalizedText ("TwitterBrowserPageFailed") + "\n" + error);
+}
+
 void TwitterBrowserComponent::pageFinished (const juce::String& url)
 {
     noteUrl (url);
+
+    // The engine ends a failed navigation with "finished" too, after its
+    // failure: the message stays until the next navigation starts.
+    if (loadFailed)
+        return;
+
     loadedUrl = url;
     message.setVisible (false);
 

@@ -33,6 +33,7 @@ public:
     bool hasPage() const noexcept { return page != nullptr; }
     const juce::String& getCurrentUrl() const noexcept { return currentUrl; }
     juce::String getShownUrl() const { return urlField.getText(); }
+    const juce::TextEditor& getUrlField() const noexcept { return urlField; }
 
     /** The last page the engine finished loading; empty after showBlank(). */
     const juce::String& getLoadedUrl() const noexcept { return loadedUrl; }
@@ -50,6 +51,7 @@ private:
     bool mayLoad (const juce::String& url);
     void noteUrl (const juce::String& url);
     void pageFinished (const juce::String& url);
+    void pageFailed (const juce::String& error);
     void showMessage (const juce::String& text);
     void buttonClicked (juce::Button* button) override;
     bool isNavigable() const;
@@ -64,6 +66,9 @@ private:
     juce::String requestedUrl;
     juce::String loadedUrl;
     juce::String refusedUrl;
+    /** The engine reported the navigation in progress as failed; it still
+        reports that navigation as finished afterwards. */
+    bool loadFailed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterBrowserComponent)
 };

@@ -27,7 +27,10 @@ TwitterProcessComponent::TwitterProcessComponent (std::unique_ptr<twitter::Twitt
     : task (std::move (taskToRun))
 {
     setUpReadOnly (progressText);
-    progressText.setMultiLine (false);
+    // Wrapped over its two lines: a failure's message (a transport's timeout,
+    // the service's own words) is often wider than the dialog, and a single
+    // line would show only its scrolled-to end.
+    progressText.setMultiLine (true, true);
     progressText.setText (getLocalizedText ("TwitterAccessingToServer"), false);
     addAndMakeVisible (progressText);
 
@@ -74,6 +77,7 @@ void TwitterProcessComponent::changeListenerCallback (juce::ChangeBroadcaster* s
     }
 
     progressText.setText (task->errorMessage, false);
+    progressText.setCaretPosition (0);
     errorText.setText (twitter::getResultText (task->result), false);
     errorText.setVisible (true);
     closeButton.setEnabled (true);

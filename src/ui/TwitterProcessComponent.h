@@ -35,6 +35,7 @@ public:
     int getExitResult() const noexcept { return exitResult; }
 
     juce::String getProgressText() const { return progressText.getText(); }
+    const juce::TextEditor& getProgressEditor() const noexcept { return progressText; }
     juce::String getErrorText() const { return errorText.isVisible() ? errorText.getText() : juce::String(); }
     juce::TextButton& getCloseButton() noexcept { return closeButton; }
 

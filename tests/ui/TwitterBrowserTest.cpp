@@ -31,8 +31,14 @@ protected:
         ASSERT_TRUE (session->start (twitter::TwitterDialect::v2, error)) << error;
         userPage = session->getSettings().webBaseUrl + "/" + session->getScreenName();
 
+        // A port that was free a moment ago and has no listener now.
+        juce::StreamingSocket probe;
+        ASSERT_TRUE (probe.createListener (0, "127.0.0.1"));
+        closedPortUrl = "http://127.0.0.1:" + juce::String (probe.getBoundPort()) + "/closed";
+        probe.close();
+
         writeLog ({linking (1, 5, userPage), linking (2, 6, "https://two.example/"),
-                   linking (3, 5, "file:///etc/hostname")});
+                   linking (3, 5, "file:///etc/hostname"), linking (4, 5, closedPortUrl)});
         makeContents();
     }
 
@@ -77,13 +83,24 @@ protected:
 
     test::TemporaryFolder preferencesFolder;
     std::unique_ptr<application::VirtualTwitterSession> session;
-    juce::String userPage;
+    juce::String userPage, closedPortUrl;
 };
 
 TEST_F (TwitterBrowserTest, NoEngineRunsUntilALinkIsOpened)
 {
     EXPECT_FALSE (browser().hasPage());
     EXPECT_EQ (browser().getShownUrl(), "");
+}
+
+// The address line is short: a line of its font, below the editor's border
+// and indent, must fit it whole, or descenders and underscores are cut off.
+TEST_F (TwitterBrowserTest, TheAddressLineFitsItsField)
+{
+    const auto& field = browser().getUrlField();
+    const auto lineBottom = field.getBorder().getTop() + field.getTopIndent()
+                            + juce::roundToInt (std::ceil (field.getFont().getHeight()));
+
+    EXPECT_LE (lineBottom, field.getHeight() - field.getBorder().getBottom());
 }
 
 TEST_F (TwitterBrowserTest, ALinkOpensItsPageAndAnotherProgramEndsTheEngine)
@@ -101,6 +118,23 @@ TEST_F (TwitterBrowserTest, ALinkOpensItsPageAndAnotherProgramEndsTheEngine)
     EXPECT_FALSE (browser().hasPage());
     EXPECT_EQ (browser().getShownUrl(), "");
     EXPECT_EQ (xTV200_twitter::TwitterBrowserUrlModel::getInstance()->getUrl(), "");
+}
+
+TEST_F (TwitterBrowserTest, APageThatCannotBeLoadedShowsAPlainMessage)
+{
+    clickLinkOf (4);
+    ASSERT_TRUE (browser().hasPage());
+
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return browser().getMessage().isNotEmpty(); }, 30000))
+        << "loaded: " << browser().getLoadedUrl();
+    EXPECT_TRUE (browser().getMessage().startsWith (getLocalizedText ("TwitterBrowserPageFailed")))
+        << browser().getMessage();
+    EXPECT_EQ (browser().getShownUrl(), closedPortUrl);
+    EXPECT_NE (browser().getLoadedUrl(), closedPortUrl) << "nothing was loaded from there";
+
+    // The engine's own "finished" after the failure leaves the message up.
+    test::deliverPendingMessages();
+    EXPECT_TRUE (browser().getMessage().isNotEmpty());
 }
 
 TEST_F (TwitterBrowserTest, ALocalFileIsRefusedWithoutAnEngine)

@@ -8,10 +8,13 @@
 #include "support/TemporaryFolder.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
+#include "twitter/TwitterDeleteTweetTask.h"
+#include "twitter/TwitterRetweetTask.h"
 #include "twitter/TwitterSearchTask.h"
 #include "twitter/emulator/TwitterEmulator.h"
 #include "sharing/TwitterBrowserUrlModel.h"
 #include "ui/AlertDialogComponent.h"
+#include "base/LocalizedText.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/NamedFonts.h"
 #include "ui/ModalDialogRunner.h"
@@ -248,6 +251,33 @@ TEST_F (TwitterPageServiceTest, DeleteRemovesTheTweetEvenWhenTheServiceRefuses)
     for (const auto& listed : contents->getListedTweets())
         EXPECT_NE (listed.getId(), tweet.getId());
 }
+
+// A transport's message is wider than the dialog: it wraps from its first
+// word instead of showing only its scrolled-to end.
+TEST_F (TwitterPageServiceTest, AFailuresWholeMessageShowsInTheProgressDialog)
+{
+    // In the librarian's own face, whose message is the wider one.
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    const std::shared_ptr<void> restore (nullptr, [] (void*) { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); });
+
+    const auto tweet = selectProgramOfTweet (false);
+    twitter::TwitterEmulatorFaults faults;
+    faults.replyDelayMs = 6000;
+    session->getEmulator().setFaults (faults);
+
+    auto task = std::make_unique<twitter::TwitterRetweetTask> (twitter::TwitterClient::getInstance()->getConnection());
+    task->tweetId = tweet.getId();
+    xTV200_ui::TwitterProcessComponent process (std::move (task));
+    ASSERT_TRUE (test::runMessageLoopUntil ([&process] { return process.hasFinished(); }, 30000));
+
+    const auto& message = process.getProgressEditor();
+    ASSERT_NE (process.getTask().result, 0);
+    ASSERT_GT (message.getFont().getStringWidth (message.getText()), message.getWidth()) << message.getText();
+    EXPECT_EQ (message.getTextIndexAt (message.getLeftIndent() + 1, message.getTopIndent() + 2), 0);
+    EXPECT_LE (message.getTextHeight() + message.getTopIndent(), message.getHeight());
+}
 } // namespace
 
 namespace
@@ -286,6 +316,68 @@ TEST_F (TwitterPageServiceTest, ScreenshotShowsThePageUntilClosed)
     // good does not matter.
     juce::Timer::callAfterDelay (60000, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
     juce::MessageManager::getInstance()->runDispatchLoop();
+    window.clearContentComponent();
+    juce::JUCEApplicationBase::createInstance = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+} // namespace
+
+namespace
+{
+/** The screenshot script's retweet or delete progress dialog
+    (TOLMVESK_TWITTER_PROCESS_SCREENSHOT=retweet or delete) over the page, on
+    a service that holds its replies back longer than the client waits: it
+    shows the dialog while the request runs and, after the client has given
+    up, what it shows for a failure. It stays until closed, or for a minute. */
+TEST_F (TwitterPageServiceTest, ScreenshotShowsAProgressDialogUntilClosed)
+{
+    const auto* stage = std::getenv ("TOLMVESK_TWITTER_PROCESS_SCREENSHOT");
+
+    if (stage == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
+    const bool deleting = juce::String (stage) == "delete";
+    const auto tweet = selectProgramOfTweet (deleting);
+    juce::DocumentWindow window ("Twitter page", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&makeServiceContents(), false);
+    window.setBounds (40, 40, 760, 700);
+    window.setVisible (true);
+
+    twitter::TwitterEmulatorFaults faults;
+    faults.replyDelayMs = 60000;
+    session->getEmulator().setFaults (faults);
+
+    auto& connection = twitter::TwitterClient::getInstance()->getConnection();
+    std::unique_ptr<twitter::TwitterTaskBase> task;
+
+    if (deleting)
+    {
+        auto deletion = std::make_unique<twitter::TwitterDeleteTweetTask> (connection);
+        deletion->tweetId = tweet.getId();
+        task = std::move (deletion);
+    }
+    else
+    {
+        auto retweet = std::make_unique<twitter::TwitterRetweetTask> (connection);
+        retweet->tweetId = tweet.getId();
+        task = std::move (retweet);
+    }
+
+    // The same dialog, under the same title, as the row's button shows after
+    // its question.
+    xTV200_ui::TwitterProcessComponent process (std::move (task));
+    juce::Timer::callAfterDelay (60000, [shown = juce::Component::SafePointer<juce::Component> (&process)] {
+        if (shown != nullptr)
+            ui::ModalDialogRunner::finish (*shown, 1);
+    });
+    ui::ModalDialogRunner::run (getLocalizedText (deleting ? "DeleteTweetDialogTitle" : "RetweetDialogTitle"),
+                                process);
     window.clearContentComponent();
     juce::JUCEApplicationBase::createInstance = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

@@ -1,0 +1,214 @@
+#include "app/LibrarianTwitterAccount.h"
+#include "app/OwnerOnlyFileWriter.h"
+#include "app/PreferencesData.h"
+#include "app/StartupSingletons.h"
+#include "app/gui/ApplicationMenuManager.h"
+#include "base/LocalizedText.h"
+#include "sharing/TweetSearcher.h"
+#include "support/FreshSingletons.h"
+#include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
+#include "twitter/TwitterClient.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/ModalDialogRunner.h"
+#include "ui/NamedFonts.h"
+#include "ui/RightPaneComponent.h"
+#include "ui/TwitterAuthorizeComponent.h"
+#include "ui/TwitterBeforeAuthorizeComponent.h"
+#include "ui/TwitterContentsComponent.h"
+#include "ui/TwitterPageComponent.h"
+#include "ui/state/ModalDialogState.h"
+#include "ui/state/RightPanePageModel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using xTV200_preferences::PreferencesData;
+using xTV200_ui::RightPanePageModel;
+using xTV200_ui::TwitterBeforeAuthorizeComponent;
+
+/** The right pane on its Twitter page, as the main window holds it, with the
+    account command wired as the librarian wires it and no account yet. */
+class TwitterBeforeAuthorizeTest : public test::FreshSingletons
+{
+protected:
+    void SetUp() override
+    {
+        FreshSingletons::SetUp();
+        // Each test starts without the token files an earlier one saved.
+        PreferencesData::getPreferencesFolder().deleteRecursively();
+        PreferencesData::getPreferencesFolder().createDirectory();
+        xTV200_application::StartupSingletons::createInStartupOrder (
+            [] { xTV200_menu::ApplicationMenuManager::getInstance(); });
+        xTV200_ui::NamedFonts::addNamedFonts();
+        twitter::TwitterClient::getInstance()->initialize (PreferencesData::getPreferencesFolder(), writer);
+        ASSERT_FALSE (twitter::TwitterClient::getInstance()->hasAccessToken());
+        xTV200_menu::ApplicationMenuManager::getInstance()->getCommands().setTwitterAccountState (&account);
+
+        RightPanePageModel::getInstance()->setPage (RightPanePageModel::webPage);
+        pane = std::make_unique<xTV200_ui::RightPaneComponent>();
+        pane->setSize (600, 700);
+        test::deliverPendingMessages();
+        ASSERT_NE (pane->getTwitterPage(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        // A page that showed the list started a search; it ends before the
+        // singletons it reports to go.
+        if (auto* searcher = xTV200_twitter::TweetSearcher::getInstanceWithoutCreating())
+        {
+            EXPECT_TRUE (test::runMessageLoopUntil ([searcher] { return ! searcher->isSearching(); }, 30000));
+        }
+
+        pane.reset();
+        xTV200_menu::ApplicationMenuManager::getInstance()->getCommands().setTwitterAccountState (nullptr);
+        FreshSingletons::TearDown();
+    }
+
+    xTV200_ui::TwitterPageComponent& page() { return *pane->getTwitterPage(); }
+
+    TwitterBeforeAuthorizeComponent* invitation()
+    {
+        return dynamic_cast<TwitterBeforeAuthorizeComponent*> (page().getContent());
+    }
+
+    /** Clicks the invitation's button and returns the titles of the dialogs it
+        asked for, answering each with 0 (as Cancel does). */
+    std::vector<juce::String> clickAuthorize()
+    {
+        std::vector<juce::String> titles;
+        ui::ModalDialogRunner::ScopedResponder responder ([&] (const juce::String& title, juce::Component& content) {
+            titles.push_back (title);
+            shownAuthorizeDialog = dynamic_cast<ui::TwitterAuthorizeComponent*> (&content) != nullptr;
+            modalWhileShown = ui::ModalDialogState::getInstance()->isModal();
+            return 0;
+        });
+        invitation()->getAuthorizeButton().triggerClick();
+        test::deliverPendingMessages();
+        return titles;
+    }
+
+    application::OwnerOnlyFileWriter writer;
+    xTV200_application::LibrarianTwitterAccount account;
+    std::unique_ptr<xTV200_ui::RightPaneComponent> pane;
+    bool shownAuthorizeDialog = false;
+    bool modalWhileShown = false;
+};
+
+TEST_F (TwitterBeforeAuthorizeTest, WithoutAnAccountThePageShowsTheInvitationWithItsTexts)
+{
+    ASSERT_NE (invitation(), nullptr);
+    EXPECT_FALSE (page().showsContents());
+    EXPECT_TRUE (invitation()->isVisible());
+    EXPECT_EQ (invitation()->getBounds(), page().getLocalBounds());
+
+    EXPECT_EQ (invitation()->getMessage().getText(), getLocalizedText ("TwitterBeforeAuthorizeMessage1") + "\n" +
+                                                         getLocalizedText ("TwitterBeforeAuthorizeMessage2"));
+    EXPECT_EQ (invitation()->getNotice().getText(), getLocalizedText ("TwitterBeforeAuthorizeNotice"));
+    EXPECT_EQ (invitation()->getAuthorizeButton().getButtonText(),
+               getLocalizedText ("TwitterBeforeAuthorizeButton"));
+    EXPECT_TRUE (invitation()->getMessage().isReadOnly());
+    EXPECT_TRUE (invitation()->getNotice().isReadOnly());
+}
+
+TEST_F (TwitterBeforeAuthorizeTest, TheButtonOpensTheAuthorizationDialogAsTheMenuDoes)
+{
+    ASSERT_NE (invitation(), nullptr);
+
+    EXPECT_EQ (clickAuthorize(), std::vector<juce::String> { getLocalizedText ("TwitterAuthorizeDialogTitle") });
+    EXPECT_TRUE (shownAuthorizeDialog);
+    EXPECT_TRUE (modalWhileShown) << "no other dialog may open over it";
+    EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModal());
+    EXPECT_FALSE (twitter::TwitterClient::getInstance()->hasAccessToken()) << "cancelled: nothing stored";
+}
+
+TEST_F (TwitterBeforeAuthorizeTest, TheButtonOpensNothingWhileAnotherDialogIsOpen)
+{
+    ASSERT_NE (invitation(), nullptr);
+    ui::ModalDialogState::Guard otherDialog;
+    ASSERT_FALSE (otherDialog.isBusy());
+
+    EXPECT_TRUE (clickAuthorize().empty());
+}
+
+TEST_F (TwitterBeforeAuthorizeTest, ThePageSwitchesToTheListWhenAuthorizedAndBackWhenDisconnected)
+{
+    ASSERT_NE (invitation(), nullptr);
+    auto* client = twitter::TwitterClient::getInstance();
+
+    ASSERT_TRUE (client->setAccessToken ("token-key", "token-secret"));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return page().showsContents(); }, 30000));
+    auto* list = dynamic_cast<xTV200_ui::TwitterContentsComponent*> (page().getContent());
+    ASSERT_NE (list, nullptr);
+    EXPECT_TRUE (list->isVisible());
+    EXPECT_EQ (list->getBounds(), page().getLocalBounds());
+
+    client->clearAccessToken();
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! page().showsContents(); }, 30000));
+    ASSERT_NE (invitation(), nullptr);
+    EXPECT_TRUE (invitation()->isVisible());
+}
+
+// However narrow the pane, the texts are never cut off and nothing overlaps:
+// a longer text pushes the notice and the button down.
+TEST_F (TwitterBeforeAuthorizeTest, NarrowPanesWrapTheTextsWithoutOverlap)
+{
+    ASSERT_NE (invitation(), nullptr);
+
+    for (const int width : { 600, 420, 260 })
+    {
+        SCOPED_TRACE (width);
+        pane->setSize (width, 700);
+        auto& shown = *invitation();
+        const auto& message = shown.getMessage();
+        const auto& notice = shown.getNotice();
+        const auto& button = shown.getAuthorizeButton();
+
+        EXPECT_GE (message.getHeight(), message.getTextHeight());
+        EXPECT_GE (notice.getHeight(), notice.getTextHeight());
+        EXPECT_GE (notice.getY(), message.getY() + message.getTextHeight());
+        EXPECT_GE (button.getY(), notice.getY() + notice.getTextHeight());
+        EXPECT_NEAR (button.getBounds().getCentreX(), message.getBounds().getCentreX(), 1);
+        EXPECT_EQ (button.getWidth(), 199);
+        EXPECT_EQ (button.getHeight(), 28);
+    }
+}
+
+/** The screenshot script's window: the right pane on the Twitter page
+    without an account, as the main window shows it, set up in the
+    librarian's order (the system font before any text is laid out). It
+    stays until the script ends the process, or for a minute. */
+TEST (TwitterInvitationScreenshot, ShowsTheInvitationUntilClosed)
+{
+    if (std::getenv ("TOLMVESK_TWITTER_INVITATION_SCREENSHOT") == nullptr)
+        GTEST_SKIP() << "helper of the screenshot script only";
+
+    juce::DeletedAtShutdown::deleteAll();
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    xTV200_ui::NamedFonts::applySystemFont (lookAndFeel);
+    xTV200_application::StartupSingletons::createInStartupOrder (
+        [] { xTV200_menu::ApplicationMenuManager::getInstance(); });
+    xTV200_ui::NamedFonts::addNamedFonts();
+    test::TemporaryFolder dataFolder;
+    application::OwnerOnlyFileWriter writer;
+    twitter::TwitterClient::getInstance()->initialize (dataFolder.get(), writer);
+    RightPanePageModel::getInstance()->setPage (RightPanePageModel::webPage);
+
+    xTV200_ui::RightPaneComponent pane;
+    juce::DocumentWindow window ("Twitter page", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&pane, false);
+    window.setBounds (40, 40, 640, 560);
+    window.setVisible (true);
+
+    // The loop without a time limit, as in the librarian; the process ends
+    // after this test, so stopping the loop for good does not matter.
+    juce::Timer::callAfterDelay (60000, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+    juce::MessageManager::getInstance()->runDispatchLoop();
+    window.clearContentComponent();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+} // namespace
