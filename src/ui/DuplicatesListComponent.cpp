@@ -187,11 +187,13 @@ void DuplicatesListComponent::paint (juce::Graphics& g)
 
 void DuplicatesListComponent::resized()
 {
+    // Room for four lines: the label spreads its text over as many as fit,
+    // and the Japanese texts take three at the narrowest width.
     auto area = getLocalBounds().reduced (12);
-    noneLabel.setBounds (area.removeFromTop (48));
-    area = getLocalBounds().reduced (12);
-    hintLabel.setBounds (area.removeFromTop (44));
-    area.removeFromTop (6);
+    const auto textArea = area.removeFromTop (64);
+    noneLabel.setBounds (textArea);
+    hintLabel.setBounds (textArea);
+    area.removeFromTop (4);
     list.setBounds (area);
 }
 } // namespace xTV200_ui
