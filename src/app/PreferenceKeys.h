@@ -56,4 +56,9 @@ inline constexpr const char* DebugWindowPositionX = "DebugWindowPositionX";
 inline constexpr const char* DebugWindowPositionY = "DebugWindowPositionY";
 inline constexpr const char* DebugWindowWidth = "DebugWindowWidth";
 inline constexpr const char* DebugWindowHeight = "DebugWindowHeight";
+
+inline constexpr const char* CompareWindowPositionX = "CompareWindowPositionX";
+inline constexpr const char* CompareWindowPositionY = "CompareWindowPositionY";
+inline constexpr const char* CompareWindowWidth = "CompareWindowWidth";
+inline constexpr const char* CompareWindowHeight = "CompareWindowHeight";
 } // namespace xTV200_preferences::PreferenceKeys

@@ -12,6 +12,7 @@
 #include "sharing/TweetSearcher.h"
 #include "twitter/UnavailableTwitterAccountState.h"
 #include "ui/AlertDialog.h"
+#include "ui/CompareWindowManager.h"
 #include "ui/state/ModalDialogState.h"
 
 namespace xTV200_menu
@@ -31,6 +32,7 @@ struct RowSource
 
 // Indexed by command id - 1. Rows without a key have no shortcut; the name
 // of 21 is worked out at every query and the debug item is never localized.
+// A row without a category is an id no command uses.
 constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileNew", "File", 'n', ctrl },
     { "MenuFileOpen", "File", 'o', ctrl },
@@ -60,6 +62,8 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileExportSysEx", "File", 0, 0 },
     { "MenuFileImportSysEx", "File", 0, 0 },
     { "MenuFileRestoreBackup", "File", 0, 0 },
+    { nullptr, nullptr, 0, 0 },
+    { "MenuEditCompare", "Edit", 0, 0 },
 };
 
 const std::vector<int>& getSelection()
@@ -84,7 +88,8 @@ juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 void ApplicationMenuCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     for (int id = 1; id <= numCommands; ++id)
-        commands.add (id);
+        if (rowSources[id - 1].category != nullptr)
+            commands.add (id);
 }
 
 void ApplicationMenuCommands::fillTableIfEmpty()
@@ -96,7 +101,7 @@ void ApplicationMenuCommands::fillTableIfEmpty()
     {
         const auto& source = rowSources[i];
         table[i] = { source.nameKey != nullptr ? getLocalizedText (source.nameKey) : juce::String(),
-                     source.category, source.keyCode, source.modifiers };
+                     source.category != nullptr ? source.category : "", source.keyCode, source.modifiers };
     }
     table[optionOpenDebugWindow - 1].name = "Open Debug Window";
     tableFilled = true;
@@ -165,7 +170,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
 
     if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
-    if (id <= editClear)
+    if (id <= editClear || id == editCompare)
         return performEditCommand (id);
     if (id <= midiWriteProgram)
         return performMidiCommand (id);
@@ -193,6 +198,7 @@ bool ApplicationMenuCommands::performEditCommand (juce::CommandID commandID)
         case editCopy: if (selection.size() == 1) editor.copy (selection, *clipboard); break;
         case editPaste: if (selection.size() == 1) editor.paste (selection, *clipboard); break;
         case editClear: editor.clear (selection); break;
+        case editCompare: xTV200_ui::CompareWindowManager::getInstance()->openForSelection (selection); break;
         default: break;
     }
     return true;

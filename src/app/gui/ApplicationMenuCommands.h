@@ -28,10 +28,11 @@ public:
         midiReceiveLibrary, midiWriteLibrary, midiReceiveProgram, midiWriteProgram,
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
-        fileExportSysEx, fileImportSysEx, fileRestoreBackup
+        fileExportSysEx, fileImportSysEx, fileRestoreBackup,
+        editCompare = 30
     };
 
-    static constexpr int numCommands = 28;
+    static constexpr int numCommands = 30;
 
     ApplicationMenuCommands();
     ~ApplicationMenuCommands() override;

@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
+#include "ui/CompareWindowManager.h"
 #include "ui/DebugWindowManager.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
@@ -177,7 +178,7 @@ void TolmVESKLibrarianApplication::shutdown()
     if (! started)
         return;
 
-    // The preset and debug windows must go while the look and feel they use
+    // The preset, debug and compare windows must go while the look and feel they use
     // still exists; the preset window is reopened at the next start if it was
     // open now.
     if (auto* presetWindows = xTV200_ui::PresetWindowManager::getInstanceWithoutCreating())
@@ -185,6 +186,9 @@ void TolmVESKLibrarianApplication::shutdown()
 
     if (auto* debugWindows = xTV200_ui::DebugWindowManager::getInstanceWithoutCreating())
         debugWindows->deleteWindow();
+
+    if (auto* compareWindows = xTV200_ui::CompareWindowManager::getInstanceWithoutCreating())
+        compareWindows->deleteWindow();
 
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 
