@@ -24,6 +24,19 @@ juce::String getValueText (const xTV200_data::ParameterListEntry& entry)
     return entry.text.isNotEmpty() ? entry.text : juce::String (entry.value);
 }
 
+/** The name that tells apart the records a section holds twice (the
+    filter's and the amplifier's Attack Time), where the map has one. */
+juce::String getParameterName (const xTV200_data::ParameterInfo& info)
+{
+    return juce::String (info.qualifiedName).isNotEmpty() ? juce::String (info.qualifiedName)
+                                                          : juce::String (info.name);
+}
+
+bool isNameCharacter (xTV200_data::ParameterId id)
+{
+    return id.group == 0 && id.index < xTV200_data::ProgramData::nameLength;
+}
+
 /** The same bytes, name included; the texts kept beside them (category,
     comment) do not make a sound. */
 bool haveSameBytes (const xTV200_data::ProgramData& first, const xTV200_data::ProgramData& second)
@@ -51,6 +64,8 @@ CompareContentComponent::CompareContentComponent (ComparedProgram first, Compare
     table.setModel (this);
     table.setRowHeight (20);
     table.getHeader().setStretchToFitActive (true);
+    // The columns stretch to the width: only the rows need scrolling.
+    table.getViewport()->setScrollBarsShown (true, false);
     addAndMakeVisible (table);
 
     setSize (760, 560);
@@ -182,6 +197,7 @@ void CompareContentComponent::refresh()
     shown = bothShown ? xTV200_data::compareProgramParameters (programs[0].getProgram(), programs[1].getProgram(),
                                                                ! showAllButton.getToggleState())
                       : std::vector<xTV200_data::ParameterComparison>();
+    makeRows();
     updateSummary();
 
     table.updateContent();
@@ -229,8 +245,7 @@ void CompareContentComponent::updateSummary()
         summary = getLocalizedText ("CompareRenamedOnly");
     else
         summary = getLocalizedText ("CompareDifferenceCount") + " "
-                  + juce::String (std::count_if (shown.begin(), shown.end(),
-                                                 [] (const auto& row) { return row.differs(); }));
+                  + juce::String (std::count_if (rows.begin(), rows.end(), [] (const Row& row) { return row.differs; }));
 
     summaryLabel.setText (summary, juce::dontSendNotification);
 }
@@ -241,26 +256,52 @@ juce::String CompareContentComponent::getSideDescription (int side) const
     return controls.sourceLabel.getText() + " " + controls.programBox.getText();
 }
 
+void CompareContentComponent::makeRows()
+{
+    rows.clear();
+    bool nameShown = false;
+
+    for (const auto& comparison : shown)
+    {
+        const auto* group = xTV200_data::getParameterGroup (comparison.first.id.group);
+        const juce::String section = group != nullptr ? group->section : "";
+
+        if (! isNameCharacter (comparison.first.id))
+        {
+            rows.push_back ({section, getParameterName (comparison.first.info), getValueText (comparison.first),
+                             getValueText (comparison.second), comparison.differs()});
+            continue;
+        }
+
+        // Only the characters that differ are compared unless all are shown:
+        // any of them stands for the whole name.
+        if (! nameShown)
+            rows.push_back ({section, getLocalizedText ("CompareProgramName"),
+                             programs[0].getProgram().getName().trimEnd(),
+                             programs[1].getProgram().getName().trimEnd(), false});
+
+        nameShown = true;
+        rows.back().differs = rows.back().differs || comparison.differs();
+    }
+}
+
 juce::String CompareContentComponent::getCellText (int row, int columnId) const
 {
-    if (row < 0 || row >= static_cast<int> (shown.size()))
+    if (row < 0 || row >= getNumShownRows())
         return {};
 
-    const auto& comparison = shown[static_cast<size_t> (row)];
+    const auto& shownRow = rows[static_cast<size_t> (row)];
 
     switch (columnId)
     {
     case groupColumn:
-    {
-        const auto* group = xTV200_data::getParameterGroup (comparison.first.id.group);
-        return group != nullptr ? juce::String (group->section) : juce::String();
-    }
+        return shownRow.group;
     case parameterColumn:
-        return comparison.first.info.name;
+        return shownRow.parameter;
     case firstColumn:
-        return getValueText (comparison.first);
+        return shownRow.first;
     case secondColumn:
-        return getValueText (comparison.second);
+        return shownRow.second;
     default:
         return {};
     }
@@ -268,15 +309,15 @@ juce::String CompareContentComponent::getCellText (int row, int columnId) const
 
 int CompareContentComponent::getNumRows()
 {
-    return static_cast<int> (shown.size());
+    return getNumShownRows();
 }
 
 void CompareContentComponent::paintRowBackground (juce::Graphics& g, int row, int, int, bool selected)
 {
     if (selected)
         g.fillAll (juce::Colour (0xffc8dcf0));
-    else if (showAllButton.getToggleState() && row >= 0 && row < static_cast<int> (shown.size())
-             && shown[static_cast<size_t> (row)].differs())
+    else if (showAllButton.getToggleState() && row >= 0 && row < getNumShownRows()
+             && rows[static_cast<size_t> (row)].differs)
         g.fillAll (differingRowColour);
     else if (row % 2 != 0)
         g.fillAll (juce::Colour (0xfff4f4f4));
@@ -284,11 +325,11 @@ void CompareContentComponent::paintRowBackground (juce::Graphics& g, int row, in
 
 void CompareContentComponent::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool)
 {
-    if (row < 0 || row >= static_cast<int> (shown.size()))
+    if (row < 0 || row >= getNumShownRows())
         return;
 
-    const auto& comparison = shown[static_cast<size_t> (row)];
-    const auto differingValue = comparison.differs() && (columnId == firstColumn || columnId == secondColumn);
+    const auto differingValue =
+        rows[static_cast<size_t> (row)].differs && (columnId == firstColumn || columnId == secondColumn);
     g.setColour (juce::Colours::black);
     g.setFont (juce::Font (14.0f, differingValue ? juce::Font::bold : juce::Font::plain));
     g.drawText (getCellText (row, columnId), 4, 0, width - 8, height, juce::Justification::centredLeft, true);

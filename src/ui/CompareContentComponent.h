@@ -13,7 +13,8 @@ namespace xTV200_ui
 {
 /** The Compare window's content: two programs side by side through the
     parameter map (group, parameter, the text of A and of B), only the
-    parameters that differ unless "Show all parameters" is ticked.
+    parameters that differ unless "Show all parameters" is ticked. The name
+    is one row with both names rather than twelve rows of letters.
 
     Above the table, each side names where its program comes from and lets
     the user pick another program number of that source, or a program of a
@@ -52,7 +53,12 @@ public:
     /** Compares again with what the sides hold now. */
     void refresh();
 
+    /** The parameters compared, after the toggle. */
     const std::vector<xTV200_data::ParameterComparison>& getShownComparisons() const noexcept { return shown; }
+
+    /** The table's rows: the name's twelve characters make one "Program
+        Name" row with both names, every other parameter a row of its own. */
+    int getNumShownRows() const noexcept { return static_cast<int> (rows.size()); }
 
     /** The text a cell of a shown row draws; empty outside the rows. */
     juce::String getCellText (int row, int columnId) const;
@@ -69,6 +75,15 @@ public:
     juce::TableListBox& getTable() noexcept { return table; }
 
 private:
+    struct Row
+    {
+        juce::String group;
+        juce::String parameter;
+        juce::String first;
+        juce::String second;
+        bool differs = false;
+    };
+
     struct SideControls
     {
         juce::Label letterLabel;
@@ -87,11 +102,13 @@ private:
     void updateSide (int side);
     void chooseFile (int side);
     void updateSummary();
+    void makeRows();
     void addColumns();
     void layOutSide (SideControls& controls, juce::Rectangle<int> row);
 
     std::array<xTV200_application::ComparedProgram, 2> programs;
     std::vector<xTV200_data::ParameterComparison> shown;
+    std::vector<Row> rows;
 
     std::array<SideControls, 2> sides;
     juce::Label summaryLabel;

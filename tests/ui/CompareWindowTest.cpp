@@ -155,7 +155,9 @@ TEST_F (CompareWindowTest, TwoSelectedProgramsShowExactlyTheParametersThatDiffer
         const auto it = std::find_if (secondEntries.begin(), secondEntries.end(),
                                       [&] (const auto& e) { return e.id == entry.id; });
         ASSERT_NE (it, secondEntries.end());
-        EXPECT_EQ (content.getCellText (row, CompareContentComponent::parameterColumn), entry.info.name);
+        const juce::String qualifiedName (entry.info.qualifiedName);
+        EXPECT_EQ (content.getCellText (row, CompareContentComponent::parameterColumn),
+                   qualifiedName.isNotEmpty() ? qualifiedName : juce::String (entry.info.name));
         EXPECT_EQ (content.getCellText (row, CompareContentComponent::firstColumn),
                    entry.text.isNotEmpty() ? entry.text : juce::String (entry.value));
         EXPECT_EQ (content.getCellText (row, CompareContentComponent::secondColumn),
@@ -167,7 +169,12 @@ TEST_F (CompareWindowTest, TwoSelectedProgramsShowExactlyTheParametersThatDiffer
 
     content.getShowAllButton().setToggleState (true, juce::sendNotificationSync);
     EXPECT_EQ (content.getShownComparisons().size(), listParameters (first).size());
-    EXPECT_EQ (content.getTable().getNumRows(), static_cast<int> (listParameters (first).size()));
+    EXPECT_EQ (content.getTable().getNumRows(),
+               static_cast<int> (listParameters (first).size()) - ProgramData::nameLength + 1)
+        << "the name's characters make one row";
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::parameterColumn),
+               getLocalizedText ("CompareProgramName"));
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::secondColumn), "WARM PAD");
     EXPECT_EQ (std::count_if (content.getShownComparisons().begin(), content.getShownComparisons().end(),
                               [] (const auto& c) { return c.differs(); }),
                2);
@@ -199,8 +206,12 @@ TEST_F (CompareWindowTest, OneSelectedProgramIsComparedWithWhicheverProgramIsCur
         << content.getSideDescription (1);
     EXPECT_EQ (content.getSideDescription (0), "Library 003 BRASS");
     EXPECT_EQ (shownIds (content), (std::vector<ParameterId> {ParameterId (0, 4)}));
-    EXPECT_EQ (content.getCellText (0, CompareContentComponent::firstColumn), "S");
-    EXPECT_EQ (content.getCellText (0, CompareContentComponent::secondColumn), "H");
+    ASSERT_EQ (content.getTable().getNumRows(), 1);
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::groupColumn), "program common");
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::parameterColumn),
+               getLocalizedText ("CompareProgramName"));
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::firstColumn), "BRASS");
+    EXPECT_EQ (content.getCellText (0, CompareContentComponent::secondColumn), "BRASH");
     EXPECT_EQ (content.getSummary(), getLocalizedText ("CompareRenamedOnly"));
 
     // No current program: nothing to compare, and the line says why.
