@@ -272,7 +272,8 @@ case $SHOT_SCENARIO in
         # the third: rows are 25 high below the 112 pixels of menu bar,
         # header and column header), the Edit menu (each menu is 100 wide),
         # its last item Compare Programs..., then every parameter: the tick
-        # box lies right of the line under the two sides.
+        # box lies right of the line under the two sides. Then a third
+        # program selected and the command again.
         focus_compare_window() {
             for _ in 1 2 3 4 5 6 7 8 9 10; do
                 sleep 1
@@ -290,9 +291,19 @@ case $SHOT_SCENARIO in
         click 150 12
         snap compare-menu 1
         press Up Return
+        main=$window
         focus_compare_window
         snap compare 2
         click 600 87
         snap compare-all
+        # Three programs selected: the command says what to select.
+        window=$main
+        xdotool windowfocus --sync "$window"
+        xdotool keydown ctrl
+        click 120 224
+        xdotool keyup ctrl
+        click 150 12
+        press Up Return
+        snap compare-alert 2
         ;;
 esac
