@@ -24,7 +24,8 @@ juce::String describeCurrentProgram()
     switch (current.getMode())
     {
     case CurrentProgramData::libraryProgram:
-        return getLocalizedText ("CompareSourceLibrary") + " " + toNumber (current.getProgramIndex()) + " " + name;
+        return getLocalizedText ("CompareSourceLibrary") + " " + toNumber (current.getProgramIndex()) + " " +
+               name;
 
     case CurrentProgramData::presetProgram:
     {
@@ -41,7 +42,9 @@ juce::String describeCurrentProgram()
 
 ComparedProgram::ComparedProgram (Source sourceToUse, int index,
                                   std::shared_ptr<const xTV200_file::ProgramSourceFile> fileToUse)
-    : source (sourceToUse), programIndex (index), file (std::move (fileToUse))
+    : source (sourceToUse)
+    , programIndex (index)
+    , file (std::move (fileToUse))
 {
 }
 
@@ -86,7 +89,8 @@ int ComparedProgram::getNumPrograms() const noexcept
 
 bool ComparedProgram::hasProgram() const
 {
-    return source != Source::current || CurrentProgramData::getInstance()->getMode() != CurrentProgramData::noProgram;
+    return source != Source::current ||
+           CurrentProgramData::getInstance()->getMode() != CurrentProgramData::noProgram;
 }
 
 const xTV200_data::ProgramData& ComparedProgram::getProgram() const

@@ -26,7 +26,8 @@ public:
 
     static ComparedProgram libraryProgram (int index);
     static ComparedProgram currentProgram();
-    static ComparedProgram fileProgram (std::shared_ptr<const xTV200_file::ProgramSourceFile> file, int index);
+    static ComparedProgram fileProgram (std::shared_ptr<const xTV200_file::ProgramSourceFile> file,
+                                        int index);
 
     Source getSource() const noexcept { return source; }
     int getProgramIndex() const noexcept { return programIndex; }
@@ -55,7 +56,8 @@ public:
     juce::String describeProgram() const;
 
 private:
-    ComparedProgram (Source sourceToUse, int index, std::shared_ptr<const xTV200_file::ProgramSourceFile> fileToUse);
+    ComparedProgram (Source sourceToUse, int index,
+                     std::shared_ptr<const xTV200_file::ProgramSourceFile> fileToUse);
 
     const xTV200_data::ProgramData& getProgramOfSource (int index) const;
 

@@ -48,7 +48,8 @@ const juce::Colour differingRowColour (0xfffff2c8);
 } // namespace
 
 CompareContentComponent::CompareContentComponent (ComparedProgram first, ComparedProgram second)
-    : programs {std::move (first), std::move (second)}, watcher ([this] { refresh(); })
+    : programs{std::move (first), std::move (second)}
+    , watcher ([this] { refresh(); })
 {
     setUpSide (0);
     setUpSide (1);
@@ -88,7 +89,8 @@ void CompareContentComponent::setUpSide (int side)
     controls.sourceLabel.setFont (juce::Font (15.0f));
     addAndMakeVisible (controls.sourceLabel);
 
-    controls.programBox.onChange = [this, side] {
+    controls.programBox.onChange = [this, side]
+    {
         const auto id = sides[checkedSide (side)].programBox.getSelectedId();
         auto& program = programs[checkedSide (side)];
 
@@ -114,7 +116,7 @@ void CompareContentComponent::addColumns()
         int width;
     };
 
-    const Column columns[] {
+    const Column columns[]{
         {groupColumn, getLocalizedText ("CompareColumnGroup"), 170},
         {parameterColumn, getLocalizedText ("CompareColumnParameter"), 190},
         {firstColumn, "A", 170},
@@ -194,9 +196,10 @@ void CompareContentComponent::refresh()
     updateSide (1);
 
     const auto bothShown = programs[0].hasProgram() && programs[1].hasProgram();
-    shown = bothShown ? xTV200_data::compareProgramParameters (programs[0].getProgram(), programs[1].getProgram(),
-                                                               ! showAllButton.getToggleState())
-                      : std::vector<xTV200_data::ParameterComparison>();
+    shown = bothShown
+                ? xTV200_data::compareProgramParameters (programs[0].getProgram(), programs[1].getProgram(),
+                                                         ! showAllButton.getToggleState())
+                : std::vector<xTV200_data::ParameterComparison>();
     makeRows();
     updateSummary();
 
@@ -209,9 +212,8 @@ void CompareContentComponent::updateSide (int side)
     const auto& program = programs[checkedSide (side)];
     auto& controls = sides[checkedSide (side)];
     controls.sourceLabel.setText (program.getSourceName(), juce::dontSendNotification);
-    controls.sourceLabel.setTooltip (program.getSource() == ComparedProgram::Source::file
-                                         ? program.getSourceName()
-                                         : juce::String());
+    controls.sourceLabel.setTooltip (
+        program.getSource() == ComparedProgram::Source::file ? program.getSourceName() : juce::String());
 
     // The box is filled again each time: the library's names change as it is edited.
     auto& box = controls.programBox;
@@ -240,12 +242,13 @@ void CompareContentComponent::updateSummary()
         summary = getLocalizedText ("CompareNoCurrentProgram");
     else if (haveSameBytes (programs[0].getProgram(), programs[1].getProgram()))
         summary = getLocalizedText ("CompareSameSound");
-    else if (xTV200_data::getSoundFingerprint (programs[0].getProgram())
-             == xTV200_data::getSoundFingerprint (programs[1].getProgram()))
+    else if (xTV200_data::getSoundFingerprint (programs[0].getProgram()) ==
+             xTV200_data::getSoundFingerprint (programs[1].getProgram()))
         summary = getLocalizedText ("CompareRenamedOnly");
     else
-        summary = getLocalizedText ("CompareDifferenceCount") + " "
-                  + juce::String (std::count_if (rows.begin(), rows.end(), [] (const Row& row) { return row.differs; }));
+        summary = getLocalizedText ("CompareDifferenceCount") + " " +
+                  juce::String (
+                      std::count_if (rows.begin(), rows.end(), [] (const Row& row) { return row.differs; }));
 
     summaryLabel.setText (summary, juce::dontSendNotification);
 }
@@ -268,8 +271,9 @@ void CompareContentComponent::makeRows()
 
         if (! isNameCharacter (comparison.first.id))
         {
-            rows.push_back ({section, getParameterName (comparison.first.info), getValueText (comparison.first),
-                             getValueText (comparison.second), comparison.differs()});
+            rows.push_back ({section, getParameterName (comparison.first.info),
+                             getValueText (comparison.first), getValueText (comparison.second),
+                             comparison.differs()});
             continue;
         }
 
@@ -316,14 +320,15 @@ void CompareContentComponent::paintRowBackground (juce::Graphics& g, int row, in
 {
     if (selected)
         g.fillAll (juce::Colour (0xffc8dcf0));
-    else if (showAllButton.getToggleState() && row >= 0 && row < getNumShownRows()
-             && rows[static_cast<size_t> (row)].differs)
+    else if (showAllButton.getToggleState() && row >= 0 && row < getNumShownRows() &&
+             rows[static_cast<size_t> (row)].differs)
         g.fillAll (differingRowColour);
     else if (row % 2 != 0)
         g.fillAll (juce::Colour (0xfff4f4f4));
 }
 
-void CompareContentComponent::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool)
+void CompareContentComponent::paintCell (juce::Graphics& g, int row, int columnId, int width, int height,
+                                         bool)
 {
     if (row < 0 || row >= getNumShownRows())
         return;

@@ -35,7 +35,8 @@ public:
         secondColumn
     };
 
-    CompareContentComponent (xTV200_application::ComparedProgram first, xTV200_application::ComparedProgram second);
+    CompareContentComponent (xTV200_application::ComparedProgram first,
+                             xTV200_application::ComparedProgram second);
     ~CompareContentComponent() override;
 
     void resized() override;
@@ -54,7 +55,10 @@ public:
     void refresh();
 
     /** The parameters compared, after the toggle. */
-    const std::vector<xTV200_data::ParameterComparison>& getShownComparisons() const noexcept { return shown; }
+    const std::vector<xTV200_data::ParameterComparison>& getShownComparisons() const noexcept
+    {
+        return shown;
+    }
 
     /** The table's rows: the name's twelve characters make one "Program
         Name" row with both names, every other parameter a row of its own. */

@@ -18,10 +18,11 @@ const WindowBoundsPreferences
                           PreferenceKeys::CompareWindowWidth, PreferenceKeys::CompareWindowHeight});
 } // namespace
 
-CompareWindow::CompareWindow (xTV200_application::ComparedProgram first, xTV200_application::ComparedProgram second)
+CompareWindow::CompareWindow (xTV200_application::ComparedProgram first,
+                              xTV200_application::ComparedProgram second)
     : juce::DocumentWindow (getLocalizedText ("CompareWindowTitle"), juce::Colours::white,
-                            juce::DocumentWindow::closeButton, true),
-      content (std::move (first), std::move (second))
+                            juce::DocumentWindow::closeButton, true)
+    , content (std::move (first), std::move (second))
 {
     // The native title bar first, so that fitting the content gives the
     // window exactly the content's size.

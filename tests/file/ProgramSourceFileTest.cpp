@@ -1,11 +1,11 @@
 // The programs of a file picked to compare one of them: the reader is chosen
 // by the extension, whatever its letter case, and a failed read holds nothing.
 
+#include "file/ProgramSourceFile.h"
 #include "data/LibraryData.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileWriter.h"
 #include "file/ProgramFileWriter.h"
-#include "file/ProgramSourceFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST (ProgramSourceFileTest, ReadsByTheExtensionWhateverItsCase)
         char firstLetterOfLast;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         {"Lib.tvlib", true, 300, 299, 'Z'},
         {"LIB.TVLIB", true, 300, 299, 'Z'},
         {"One.tvprog", false, 1, 0, 'Q'},
@@ -76,7 +76,8 @@ TEST (ProgramSourceFileTest, AFailedReadHoldsNothing)
     ASSERT_EQ (source.read (library), ReadResult::noError);
 
     EXPECT_FALSE (ProgramSourceFile::canRead (text));
-    EXPECT_EQ (source.read (text), ReadResult::invalidType) << "a library under another extension is not read";
+    EXPECT_EQ (source.read (text), ReadResult::invalidType)
+        << "a library under another extension is not read";
     EXPECT_EQ (source.getNumPrograms(), 0);
     EXPECT_EQ (source.getFile(), juce::File());
 

@@ -4,11 +4,11 @@
 // from a library, program or preset file, and explaining a wrong selection.
 
 #include "app/ComparedProgram.h"
+#include "app/gui/ApplicationMenuCommands.h"
+#include "app/gui/FileDialogProcessor.h"
 #include "app/LibraryEditProcessor.h"
 #include "app/PreferencesData.h"
 #include "app/StartupSingletons.h"
-#include "app/gui/ApplicationMenuCommands.h"
-#include "app/gui/FileDialogProcessor.h"
 #include "base/LocalizedText.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -60,15 +60,16 @@ std::vector<xTV200_data::ParameterListEntry> pickSoundParameters (size_t count)
     std::set<int> groupsUsed;
 
     for (const auto& entry : listParameters (ProgramData()))
-        if (entry.id.group > 0 && entry.hasRecord && entry.info.maximum > entry.info.minimum
-            && groupsUsed.insert (entry.id.group).second && picked.size() < count)
+        if (entry.id.group > 0 && entry.hasRecord && entry.info.maximum > entry.info.minimum &&
+            groupsUsed.insert (entry.id.group).second && picked.size() < count)
             picked.push_back (entry);
 
     return picked;
 }
 
 /** The program with each picked parameter moved one step inside its range. */
-ProgramData withChangedParameters (ProgramData program, const std::vector<xTV200_data::ParameterListEntry>& picked)
+ProgramData withChangedParameters (ProgramData program,
+                                   const std::vector<xTV200_data::ParameterListEntry>& picked)
 {
     for (const auto& entry : picked)
     {
@@ -146,7 +147,7 @@ TEST_F (CompareWindowTest, TwoSelectedProgramsShowExactlyTheParametersThatDiffer
     EXPECT_EQ (content.getSideDescription (0), "Library 004 WARM PAD");
     EXPECT_EQ (content.getSideDescription (1), "Library 009 WARM PAD");
 
-    ASSERT_EQ (shownIds (content), (std::vector<ParameterId> {picked[0].id, picked[1].id}));
+    ASSERT_EQ (shownIds (content), (std::vector<ParameterId>{picked[0].id, picked[1].id}));
     const auto secondEntries = listParameters (library().getProgram (8));
 
     for (int row = 0; row < 2; ++row)
@@ -205,7 +206,7 @@ TEST_F (CompareWindowTest, OneSelectedProgramIsComparedWithWhicheverProgramIsCur
         [&] { return content.getSideDescription (1) == "Current program Library 006 BRASH"; }))
         << content.getSideDescription (1);
     EXPECT_EQ (content.getSideDescription (0), "Library 003 BRASS");
-    EXPECT_EQ (shownIds (content), (std::vector<ParameterId> {ParameterId (0, 4)}));
+    EXPECT_EQ (shownIds (content), (std::vector<ParameterId>{ParameterId (0, 4)}));
     ASSERT_EQ (content.getTable().getNumRows(), 1);
     EXPECT_EQ (content.getCellText (0, CompareContentComponent::groupColumn), "program common");
     EXPECT_EQ (content.getCellText (0, CompareContentComponent::parameterColumn),
@@ -242,10 +243,13 @@ TEST_F (CompareWindowTest, EitherSideTakesAProgramOfALibraryPresetOrProgramFile)
         int programNumber;
     };
 
-    const Case cases[] {
-        {"Other.tvlib", [&] (const juce::File& f) { return xTV200_file::LibraryFileWriter (fileLibrary).write (f); }, 7},
-        {"Other.tvpreset", [&] (const juce::File& f) { return xTV200_file::PresetFileWriter (preset).write (f); }, 7},
-        {"One.tvprog", [&] (const juce::File& f) { return xTV200_file::ProgramFileWriter (changed).write (f); }, 1},
+    const Case cases[]{
+        {"Other.tvlib",
+         [&] (const juce::File& f) { return xTV200_file::LibraryFileWriter (fileLibrary).write (f); }, 7},
+        {"Other.tvpreset",
+         [&] (const juce::File& f) { return xTV200_file::PresetFileWriter (preset).write (f); }, 7},
+        {"One.tvprog",
+         [&] (const juce::File& f) { return xTV200_file::ProgramFileWriter (changed).write (f); }, 1},
     };
 
     select ({0, 1});
@@ -258,28 +262,34 @@ TEST_F (CompareWindowTest, EitherSideTakesAProgramOfALibraryPresetOrProgramFile)
         ASSERT_EQ (c.write (file), 0) << c.fileName;
         juce::String askedPattern;
         const xTV200_application::FileDialogProcessor::ScopedChooserResponder chooser (
-            [&] (const juce::String&, const juce::String& pattern, bool) {
+            [&] (const juce::String&, const juce::String& pattern, bool)
+            {
                 askedPattern = pattern;
                 return file;
             });
 
         content.getFileButton (1).triggerClick();
         ASSERT_TRUE (test::runMessageLoopUntil (
-            [&] { return content.getProgram (1).getSource() == xTV200_application::ComparedProgram::Source::file
-                         && content.getSideDescription (1).startsWith (c.fileName); }))
+            [&]
+            {
+                return content.getProgram (1).getSource() ==
+                           xTV200_application::ComparedProgram::Source::file &&
+                       content.getSideDescription (1).startsWith (c.fileName);
+            }))
             << c.fileName;
-        EXPECT_TRUE (askedPattern.contains ("*.tvlib") && askedPattern.contains ("*.tvprog")
-                     && askedPattern.contains ("*.tvpreset"))
+        EXPECT_TRUE (askedPattern.contains ("*.tvlib") && askedPattern.contains ("*.tvprog") &&
+                     askedPattern.contains ("*.tvpreset"))
             << askedPattern;
 
         // The program number in the file: the box lists the file's programs.
         auto& box = content.getProgramBox (1);
         EXPECT_EQ (box.getNumItems(), c.programNumber == 1 ? 1 : 300) << c.fileName;
         box.setSelectedId (c.programNumber, juce::sendNotificationSync);
-        EXPECT_EQ (content.getSideDescription (1),
-                   juce::String (c.fileName) + " " + juce::String (c.programNumber).paddedLeft ('0', 3) + " LEAD")
+        EXPECT_EQ (content.getSideDescription (1), juce::String (c.fileName) + " " +
+                                                       juce::String (c.programNumber).paddedLeft ('0', 3) +
+                                                       " LEAD")
             << c.fileName;
-        EXPECT_EQ (shownIds (content), (std::vector<ParameterId> {picked[0].id})) << c.fileName;
+        EXPECT_EQ (shownIds (content), (std::vector<ParameterId>{picked[0].id})) << c.fileName;
     }
 }
 
@@ -294,10 +304,12 @@ TEST_F (CompareWindowTest, AFileThatCannotBeReadIsReportedAndLeavesTheSideAsItWa
     auto& content = openedContent();
 
     juce::String alertTitle;
-    const ui::ModalDialogRunner::ScopedResponder alerts ([&] (const juce::String& title, juce::Component&) {
-        alertTitle = title;
-        return 1;
-    });
+    const ui::ModalDialogRunner::ScopedResponder alerts (
+        [&] (const juce::String& title, juce::Component&)
+        {
+            alertTitle = title;
+            return 1;
+        });
 
     EXPECT_FALSE (content.takeProgramFromFile (0, broken));
     EXPECT_EQ (alertTitle, getLocalizedText ("CommonErrorDialogTitle"));
@@ -306,16 +318,18 @@ TEST_F (CompareWindowTest, AFileThatCannotBeReadIsReportedAndLeavesTheSideAsItWa
 
 TEST_F (CompareWindowTest, AWrongSelectionExplainsWhatToSelectAndOpensNothing)
 {
-    for (const auto& selection : {std::vector<int> {}, std::vector<int> {1, 2, 3}})
+    for (const auto& selection : {std::vector<int>{}, std::vector<int>{1, 2, 3}})
     {
         juce::String title, message;
-        const ui::ModalDialogRunner::ScopedResponder alerts ([&] (const juce::String& t, juce::Component& content) {
-            title = t;
-            for (auto* child : content.getChildren())
-                if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
-                    message = editor->getText();
-            return 1;
-        });
+        const ui::ModalDialogRunner::ScopedResponder alerts (
+            [&] (const juce::String& t, juce::Component& content)
+            {
+                title = t;
+                for (auto* child : content.getChildren())
+                    if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
+                        message = editor->getText();
+                return 1;
+            });
 
         select (selection);
         invokeCompare();
@@ -337,7 +351,8 @@ TEST_F (CompareWindowTest, OneWindowThatKeepsItsBounds)
     select ({4});
     invokeCompare();
     EXPECT_EQ (manager->getWindow(), window) << "the open window is kept";
-    EXPECT_EQ (window->getContent().getProgram (1).getSource(), xTV200_application::ComparedProgram::Source::current);
+    EXPECT_EQ (window->getContent().getProgram (1).getSource(),
+               xTV200_application::ComparedProgram::Source::current);
 
     window->setBounds (60, 70, 720, 480);
     window->closeButtonPressed();
