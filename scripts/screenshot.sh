@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process duplicates)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process duplicates compare)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -306,5 +306,44 @@ case $SHOT_SCENARIO in
         TOLMVESK_DEBUG_WINDOW_SCREENSHOT=1 run "$guiTests" --gtest_filter='DebugWindowTest.Screenshot*'
         focus_debug_window
         snap debug-tweets 2
+        ;;
+    compare)
+        # Two programs selected in the received library (the first row and
+        # the third: rows are 25 high below the 112 pixels of menu bar,
+        # header and column header), the Edit menu (each menu is 100 wide),
+        # its last item Compare Programs..., then every parameter: the tick
+        # box lies right of the line under the two sides. Then a third
+        # program selected and the command again.
+        focus_compare_window() {
+            for _ in 1 2 3 4 5 6 7 8 9 10; do
+                sleep 1
+                window=$(xdotool search --onlyvisible --name '^(Compare Programs|プログラムの比較)$' 2>/dev/null | head -1) || continue
+                [[ -n $window ]] && xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+            done
+            return 1
+        }
+        start
+        sleep 4
+        click 120 124
+        xdotool keydown ctrl
+        click 120 174
+        xdotool keyup ctrl
+        click 150 12
+        snap compare-menu 1
+        press Up Return
+        main=$window
+        focus_compare_window
+        snap compare 2
+        click 600 87
+        snap compare-all
+        # Three programs selected: the command says what to select.
+        window=$main
+        xdotool windowfocus --sync "$window"
+        xdotool keydown ctrl
+        click 120 224
+        xdotool keyup ctrl
+        click 150 12
+        press Up Return
+        snap compare-alert 2
         ;;
 esac

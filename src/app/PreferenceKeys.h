@@ -61,4 +61,8 @@ inline constexpr const char* DuplicatesWindowPositionX = "DuplicatesWindowPositi
 inline constexpr const char* DuplicatesWindowPositionY = "DuplicatesWindowPositionY";
 inline constexpr const char* DuplicatesWindowWidth = "DuplicatesWindowWidth";
 inline constexpr const char* DuplicatesWindowHeight = "DuplicatesWindowHeight";
+inline constexpr const char* CompareWindowPositionX = "CompareWindowPositionX";
+inline constexpr const char* CompareWindowPositionY = "CompareWindowPositionY";
+inline constexpr const char* CompareWindowWidth = "CompareWindowWidth";
+inline constexpr const char* CompareWindowHeight = "CompareWindowHeight";
 } // namespace xTV200_preferences::PreferenceKeys

@@ -12,6 +12,7 @@
 #include "sharing/TweetSearcher.h"
 #include "twitter/UnavailableTwitterAccountState.h"
 #include "ui/AlertDialog.h"
+#include "ui/CompareWindowManager.h"
 #include "ui/state/ModalDialogState.h"
 
 namespace xTV200_menu
@@ -60,9 +61,9 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileExportSysEx", "File", 0, 0 },
     { "MenuFileImportSysEx", "File", 0, 0 },
     { "MenuFileRestoreBackup", "File", 0, 0 },
-    // 29 and 30 are taken by commands being added beside Find Duplicates.
+    // 29 is taken by a command being added beside Compare and Find Duplicates.
     { nullptr, "Edit", 0, 0 },
-    { nullptr, "Edit", 0, 0 },
+    { "MenuEditCompare", "Edit", 0, 0 },
     { "MenuEditFindDuplicates", "Edit", 0, 0 },
 };
 
@@ -109,7 +110,7 @@ void ApplicationMenuCommands::fillTableIfEmpty()
     {
         const auto& source = rowSources[i];
         table[i] = { source.nameKey != nullptr ? getLocalizedText (source.nameKey) : juce::String(),
-                     source.category, source.keyCode, source.modifiers };
+                     source.category != nullptr ? source.category : "", source.keyCode, source.modifiers };
     }
     table[optionOpenDebugWindow - 1].name = "Open Debug Window";
     tableFilled = true;
@@ -178,7 +179,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
 
     if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
-    if (id <= editClear || id == editFindDuplicates)
+    if (id <= editClear || id == editCompare || id == editFindDuplicates)
         return performEditCommand (id);
     if (id <= midiWriteProgram)
         return performMidiCommand (id);
@@ -206,6 +207,7 @@ bool ApplicationMenuCommands::performEditCommand (juce::CommandID commandID)
         case editCopy: if (selection.size() == 1) editor.copy (selection, *clipboard); break;
         case editPaste: if (selection.size() == 1) editor.paste (selection, *clipboard); break;
         case editClear: editor.clear (selection); break;
+        case editCompare: xTV200_ui::CompareWindowManager::getInstance()->openForSelection (selection); break;
         case editFindDuplicates: if (findDuplicates) findDuplicates(); break;
         default: break;
     }

@@ -29,7 +29,7 @@ public:
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
         fileExportSysEx, fileImportSysEx, fileRestoreBackup,
-        editFindDuplicates = 31
+        editCompare = 30, editFindDuplicates
     };
 
     static constexpr int numCommands = 31;

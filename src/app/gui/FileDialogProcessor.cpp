@@ -11,6 +11,7 @@
 #include "data/PresetInformation.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/ProgramFileWriter.h"
+#include "file/ProgramSourceFile.h"
 #include "midi/SysExFileWriter.h"
 #include "ui/AlertDialog.h"
 #include "ui/ModalDialogRunner.h"
@@ -239,6 +240,11 @@ bool FileDialogProcessor::importSysEx()
                            SysExImportProcessor::describeSkippedMessages (outcome.numSkippedMessages));
 
     return outcome.imported;
+}
+
+juce::File FileDialogProcessor::chooseFileToCompare()
+{
+    return chooseFileToRead ("CompareChooseFileTitle", xTV200_file::ProgramSourceFile::getWildcardPattern());
 }
 
 juce::File FileDialogProcessor::chooseFileToRead (const juce::String& titleKey, const juce::String& pattern)

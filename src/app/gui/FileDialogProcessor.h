@@ -73,6 +73,11 @@ public:
         why nothing was imported, or how many other messages were skipped. */
     bool importSysEx();
 
+    /** A library, program or preset file chosen to compare one of its
+        programs, or an empty File when the user cancelled or a modal dialog
+        was already open. Nothing is read here. */
+    static juce::File chooseFileToCompare();
+
 private:
     /** The chosen file with its extension forced, or an empty File. */
     static juce::File chooseFile (const juce::String& titleKey, const juce::String& extension, bool isSave);

@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
+#include "ui/CompareWindowManager.h"
 #include "ui/DebugWindowManager.h"
 #include "ui/DuplicatesWindowManager.h"
 #include "ui/MainComponent.h"
@@ -179,7 +180,7 @@ void TolmVESKLibrarianApplication::shutdown()
     if (! started)
         return;
 
-    // The preset, debug and duplicates windows must go while the look and feel they use
+    // The preset, debug, compare and duplicates windows must go while the look and feel they use
     // still exists; the preset window is reopened at the next start if it was
     // open now.
     if (auto* presetWindows = xTV200_ui::PresetWindowManager::getInstanceWithoutCreating())
@@ -187,6 +188,9 @@ void TolmVESKLibrarianApplication::shutdown()
 
     if (auto* debugWindows = xTV200_ui::DebugWindowManager::getInstanceWithoutCreating())
         debugWindows->deleteWindow();
+
+    if (auto* compareWindows = xTV200_ui::CompareWindowManager::getInstanceWithoutCreating())
+        compareWindows->deleteWindow();
 
     if (auto* duplicatesWindows = xTV200_ui::DuplicatesWindowManager::getInstanceWithoutCreating())
         duplicatesWindows->deleteWindow();
