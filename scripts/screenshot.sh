@@ -311,7 +311,7 @@ case $SHOT_SCENARIO in
         # Two programs selected in the received library (the first row and
         # the third: rows are 25 high below the 112 pixels of menu bar,
         # header and column header), the Edit menu (each menu is 100 wide),
-        # its last item Compare Programs..., then every parameter: the tick
+        # Compare Programs... just above its last item, then every parameter: the tick
         # box lies right of the line under the two sides. Then a third
         # program selected and the command again.
         focus_compare_window() {
@@ -330,7 +330,7 @@ case $SHOT_SCENARIO in
         xdotool keyup ctrl
         click 150 12
         snap compare-menu 1
-        press Up Return
+        press Up Up Return
         main=$window
         focus_compare_window
         snap compare 2
@@ -343,7 +343,7 @@ case $SHOT_SCENARIO in
         click 120 224
         xdotool keyup ctrl
         click 150 12
-        press Up Return
+        press Up Up Return
         snap compare-alert 2
         ;;
 esac
