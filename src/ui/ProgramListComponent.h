@@ -5,6 +5,7 @@
 #include "ui/DraggableTableListBox.h"
 #include "ui/ProgramListControllerInterface.h"
 #include "ui/ProgramListViewInterface.h"
+#include "ui/state/ProgramRowMap.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,6 +17,11 @@ namespace xTV200_ui
     from there on, and a preset program dropped on a row replaces that row.
     What is shown comes from the view and what is changed goes through the
     controller; neither is owned.
+
+    A row filter shows only some slots, each under its own number; the
+    selection, the drags and the drops still speak of slots (the drag of rows
+    carries their slots), and the selection keeps only the slots that are
+    shown. A move to a gap in a filtered list is explained in ProgramRowMap.
 */
 class ProgramListComponent final : public juce::Component,
                                    public juce::TableListBoxModel,
@@ -35,13 +41,22 @@ public:
     /** At least 1. */
     void setRowHeight (int height);
 
-    /** Reads the shown data again and repaints. */
+    /** Shows only the slots for which isShown is true; null shows every slot. */
+    void setRowFilter (std::function<bool (int slot)> isShown);
+
+    /** What the list says when the filter leaves no row. */
+    void setEmptyListHint (const juce::String& hint);
+
+    /** Reads the shown data again, filters it and repaints. */
     void refresh();
+
+    const ui::ProgramRowMap& getRowMap() const noexcept { return rowMap; }
 
     ui::DraggableTableListBox& getList() noexcept { return list; }
     int getDropKind() const noexcept { return dropKind; }
 
     void resized() override;
+    void paintOverChildren (juce::Graphics& g) override;
 
     int getNumRows() override;
     void paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected) override;
@@ -68,8 +83,11 @@ private:
     }
 
     void paintDragMarker (juce::Graphics& g, int row, int width, int height);
-    void moveRows (const std::vector<int>& rows, int insertIndex);
-    void copyRows (const std::vector<int>& rows, int targetRow);
+    void rebuildRows();
+    void showSelectedSlots();
+    void moveRows (const std::vector<int>& slots, int insertIndex);
+    void copyRows (const std::vector<int>& slots, int targetRow);
+    void selectSlotsAfterEdit (const std::vector<int>& slots);
     void selectRows (const std::vector<int>& rows, juce::NotificationType notification);
     std::vector<int> getSelectedRowList() const;
     std::vector<int> toRowList (const juce::SparseSet<int>& selection) const;
@@ -81,6 +99,10 @@ private:
     juce::String programDragName{"ProgramListDrag"};
     juce::String presetDragName{"PresetDataDrag"};
     int dropKind = 0;
+    std::function<bool (int)> rowFilter;
+    ui::ProgramRowMap rowMap;
+    bool isRebuildingRows = false;
+    juce::String emptyListHint;
     ui::DraggableTableListBox list;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListComponent)

@@ -60,6 +60,7 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileExportSysEx", "File", 0, 0 },
     { "MenuFileImportSysEx", "File", 0, 0 },
     { "MenuFileRestoreBackup", "File", 0, 0 },
+    { "MenuEditFind", "Edit", 'f', ctrl },
 };
 
 const std::vector<int>& getSelection()
@@ -165,7 +166,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
 
     if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
-    if (id <= editClear)
+    if (id <= editClear || id == editFind)
         return performEditCommand (id);
     if (id <= midiWriteProgram)
         return performMidiCommand (id);
@@ -193,6 +194,7 @@ bool ApplicationMenuCommands::performEditCommand (juce::CommandID commandID)
         case editCopy: if (selection.size() == 1) editor.copy (selection, *clipboard); break;
         case editPaste: if (selection.size() == 1) editor.paste (selection, *clipboard); break;
         case editClear: editor.clear (selection); break;
+        case editFind: if (find) find(); break;
         default: break;
     }
     return true;

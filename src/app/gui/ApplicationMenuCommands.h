@@ -28,10 +28,11 @@ public:
         midiReceiveLibrary, midiWriteLibrary, midiReceiveProgram, midiWriteProgram,
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
-        fileExportSysEx, fileImportSysEx, fileRestoreBackup
+        fileExportSysEx, fileImportSysEx, fileRestoreBackup,
+        editFind
     };
 
-    static constexpr int numCommands = 28;
+    static constexpr int numCommands = 29;
 
     ApplicationMenuCommands();
     ~ApplicationMenuCommands() override;
@@ -52,6 +53,9 @@ public:
     /** What commands 22 and 25 do; nothing until set. */
     void setOpenPresetWindowCallback (std::function<void()> callback) { openPresetWindow = std::move (callback); }
     void setOpenDebugWindowCallback (std::function<void()> callback) { openDebugWindow = std::move (callback); }
+
+    /** What Find does (focus the program list's search field); nothing until set. */
+    void setFindCallback (std::function<void()> callback) { find = std::move (callback); }
 
     /** The name command 21 shows for the account state of the moment. */
     juce::String getTwitterAccountCommandName() const;
@@ -82,6 +86,7 @@ private:
     twitter::TwitterAccountState* account = nullptr;
     std::function<void()> openPresetWindow;
     std::function<void()> openDebugWindow;
+    std::function<void()> find;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ApplicationMenuCommands)
 };
