@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process programsearch)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -93,6 +93,23 @@ case $SHOT_SCENARIO in
         sleep 1
         click_dialog 164 29
         snap restore-backup 2
+        ;;
+    programsearch)
+        # After the start-up receive a click selects the third row (the menu
+        # bar is 24 high, the header 60, the search field 30, the column
+        # header 28 and each row 25) and gives the window the keyboard back;
+        # then Ctrl+F, a word typed into the search field and one nothing
+        # matches.
+        start
+        sleep 5
+        click 120 205
+        snap programsearch-field
+        press ctrl+f
+        xdotool type --delay 80 pad
+        snap programsearch
+        press ctrl+a
+        xdotool type --delay 80 zzzz
+        snap programsearch-empty
         ;;
     dialogs)
         start

@@ -26,6 +26,12 @@ LeftPaneComponent::LeftPaneComponent()
     programList.setEmptyListHint (getLocalizedText ("ProgramSearchNoMatch"));
     addAndMakeVisible (programList);
 
+    // Dark like the list below it, with the list's red where it has the keyboard focus.
+    searchField.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff262626));
+    searchField.setColour (juce::TextEditor::textColourId, juce::Colours::white);
+    searchField.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff5a5a5a));
+    searchField.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0xffb01010));
+    searchField.setColour (juce::CaretComponent::caretColourId, juce::Colours::white);
     searchField.setTextToShowWhenEmpty (getLocalizedText ("ProgramSearchHint"), juce::Colours::grey);
     searchField.setEscapeAndReturnKeysConsumed (true);
     searchField.onTextChange = [this] { applySearch(); };
