@@ -99,7 +99,7 @@ case $SHOT_SCENARIO in
         # bar is 24 high, the header 60, the search field 30, the column
         # header 28 and each row 25) and gives the window the keyboard back;
         # then Ctrl+F, a word typed into the search field and one nothing
-        # matches.
+        # matches; Escape brings the list back, and the Edit menu shows Find.
         start
         sleep 5
         click 120 205
@@ -110,6 +110,10 @@ case $SHOT_SCENARIO in
         press ctrl+a
         xdotool type --delay 80 zzzz
         snap programsearch-empty
+        press Escape
+        click 150 12
+        snap programsearch-menu
+        press Escape
         ;;
     dialogs)
         start
