@@ -105,13 +105,19 @@ void ProgramListComponent::rebuildRows()
 void ProgramListComponent::showSelectedSlots()
 {
     auto& status = *ui::SelectedProgramStatus::getInstance();
-    const auto shownRows = rowMap.toRows (status.getSelection());
+
+    // Anything but what this list put there last was chosen elsewhere.
+    if (status.getSelection() != shownSelection)
+        chosenSelection = status.getSelection();
+
+    const auto shownRows = rowMap.toRows (chosenSelection);
     selectRows (shownRows, juce::dontSendNotification);
+    shownSelection = rowMap.toSlots (shownRows);
 
     // What the edit commands act on must be what the list shows selected.
-    if (const auto shownSlots = rowMap.toSlots (shownRows); shownSlots != status.getSelection())
+    if (shownSelection != status.getSelection())
     {
-        status.setSelection (shownSlots);
+        status.setSelection (shownSelection);
         controller.selectionChanged();
     }
 }
@@ -190,7 +196,8 @@ void ProgramListComponent::selectedRowsChanged (int)
     if (isRebuildingRows)
         return;
 
-    ui::SelectedProgramStatus::getInstance()->setSelection (rowMap.toSlots (getSelectedRowList()));
+    chosenSelection = shownSelection = rowMap.toSlots (getSelectedRowList());
+    ui::SelectedProgramStatus::getInstance()->setSelection (shownSelection);
     controller.selectionChanged();
 }
 

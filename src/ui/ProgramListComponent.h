@@ -20,8 +20,9 @@ namespace xTV200_ui
 
     A row filter shows only some slots, each under its own number; the
     selection, the drags and the drops still speak of slots (the drag of rows
-    carries their slots), and the selection keeps only the slots that are
-    shown. A move to a gap in a filtered list is explained in ProgramRowMap.
+    carries their slots), and the shared selection holds only the slots
+    that are shown (the list remembers the hidden ones and selects them again
+    when the filter shows them). A move to a gap in a filtered list is explained in ProgramRowMap.
 */
 class ProgramListComponent final : public juce::Component,
                                    public juce::TableListBoxModel,
@@ -102,6 +103,11 @@ private:
     std::function<bool (int)> rowFilter;
     ui::ProgramRowMap rowMap;
     bool isRebuildingRows = false;
+    // The slots last selected in the list or elsewhere, and those of them the
+    // filter shows, which alone go to the status: a filter that hides a
+    // selected slot for a while gives it back when it shows it again.
+    std::vector<int> chosenSelection;
+    std::vector<int> shownSelection;
     juce::String emptyListHint;
     ui::DraggableTableListBox list;
 

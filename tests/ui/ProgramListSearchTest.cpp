@@ -136,17 +136,24 @@ TEST_F (ProgramListSearchTest, TheSelectionIsOfSlotsAndKeepsOnlyTheShownOnes)
     EXPECT_EQ (selectedRows(), Rows { 0 });
     EXPECT_EQ (status(), Rows { 10 }) << "a hidden slot must not be edited by the commands";
 
+    type ("no such sound");
+    EXPECT_TRUE (status().empty());
+    type ("");
+    EXPECT_EQ (selectedRows(), (Rows { 10, 200 })) << "a filter that hid them for a while gives them back";
+    EXPECT_EQ (status(), (Rows { 10, 200 }));
+
+    type ("pad");
     select ({ 2 });
     EXPECT_EQ (status(), Rows { 250 });
     EXPECT_EQ (xTV200_data::CurrentProgramData::getInstance()->getProgramIndex(), 250);
+    type ("");
+    EXPECT_EQ (selectedRows(), Rows { 250 }) << "the full list keeps the selection made in the filtered one";
+    EXPECT_EQ (status(), Rows { 250 });
 
+    type ("pad");
     ui::SelectedProgramStatus::getInstance()->setSelection ({ 30, 31 });
     test::deliverPendingMessages();
-    EXPECT_EQ (selectedRows(), Rows { 1 });
-    EXPECT_EQ (status(), Rows { 30 });
-
-    type ("");
-    EXPECT_EQ (selectedRows(), Rows { 30 }) << "the full list keeps the selection of the slots";
+    EXPECT_EQ (selectedRows(), Rows { 1 }) << "a selection made elsewhere";
     EXPECT_EQ (status(), Rows { 30 });
 }
 
@@ -179,6 +186,7 @@ TEST_F (ProgramListSearchTest, EditCommandsOnFilteredRowsTouchExactlyTheirSlots)
         ASSERT_TRUE (invoke (Commands::editUndo));
     EXPECT_TRUE (library() == before);
     EXPECT_EQ (shownRows(), pads) << "the filter is applied again after undo";
+    EXPECT_EQ (status(), (Rows { 30, 250 })) << "with the cleared programs selected again";
 }
 
 TEST_F (ProgramListSearchTest, ADragFromAFilteredListCarriesSlots)
