@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process programsearch)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process programsearch duplicates)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -93,6 +93,46 @@ case $SHOT_SCENARIO in
         sleep 1
         click_dialog 164 29
         snap restore-backup 2
+        ;;
+    duplicates)
+        # The window's X window is made again while the framework sets it up:
+        # look again until one takes the focus.
+        focus_duplicates_window() {
+            for _ in 1 2 3 4 5 6 7 8 9 10; do
+                sleep 1
+                window=$(xdotool search --onlyvisible --name '^(Duplicates|重複するプログラム)$' 2>/dev/null | head -1) || continue
+                [[ -n $window ]] && xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+            done
+            return 1
+        }
+        # Edit > Find Duplicates... (the Edit menu's last item) after the
+        # start-up receive, whose programs are the installed factory bundle's.
+        start
+        main=$window
+        sleep 4
+        click 150 12
+        press Up Return
+        focus_duplicates_window
+        snap duplicates-received 2
+        # A double-click on the library's copy of the third sound selects
+        # its slot in the program list.
+        xdotool mousemove --window "$window" 77 268 click --repeat 2 --delay 80 1
+        snap duplicates-selected
+        # File > New: the received library counts as changed, "No" discards
+        # it, and the new library has no duplicates.
+        window=$main
+        xdotool windowfocus --sync "$window"
+        press ctrl+n
+        sleep 1
+        click_dialog 164 29
+        snap duplicates-none 2
+        kill "$pid"
+        wait "$pid" || true
+        # A renamed copy of a factory program, two identical copies of another
+        # and a sound of the library's own twice.
+        TOLMVESK_DUPLICATES_SCREENSHOT=1 run "$guiTests" --gtest_filter='DuplicatesWindowTest.Screenshot*'
+        focus_duplicates_window
+        snap duplicates 2
         ;;
     programsearch)
         # After the start-up receive a click selects the third row (the menu

@@ -56,4 +56,9 @@ inline constexpr const char* DebugWindowPositionX = "DebugWindowPositionX";
 inline constexpr const char* DebugWindowPositionY = "DebugWindowPositionY";
 inline constexpr const char* DebugWindowWidth = "DebugWindowWidth";
 inline constexpr const char* DebugWindowHeight = "DebugWindowHeight";
+
+inline constexpr const char* DuplicatesWindowPositionX = "DuplicatesWindowPositionX";
+inline constexpr const char* DuplicatesWindowPositionY = "DuplicatesWindowPositionY";
+inline constexpr const char* DuplicatesWindowWidth = "DuplicatesWindowWidth";
+inline constexpr const char* DuplicatesWindowHeight = "DuplicatesWindowHeight";
 } // namespace xTV200_preferences::PreferenceKeys

@@ -149,6 +149,17 @@ int PresetFileManager::getNumInstalledPresets() const
     return count;
 }
 
+juce::Array<juce::File> PresetFileManager::getInstalledFiles() const
+{
+    juce::Array<juce::File> files;
+
+    for (const auto* child : index->getChildIterator())
+        if (XmlDocumentText::hasName (*child, entryName))
+            files.add (getInstalledFile (*child));
+
+    return files;
+}
+
 juce::XmlElement* PresetFileManager::findEntry (const juce::String& dataID) const
 {
     for (auto* child : index->getChildIterator())

@@ -72,6 +72,10 @@ public:
 
     int getNumInstalledPresets() const;
 
+    /** The installed copies in index order, as loadInstalledPresets() reads
+        them; an entry that names no usable file gives a default File. */
+    juce::Array<juce::File> getInstalledFiles() const;
+
     const juce::File& getPresetFolder() const noexcept { return presetFolder; }
     juce::File getIndexFile() const { return presetFolder.getChildFile (indexFileName); }
 

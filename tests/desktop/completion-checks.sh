@@ -61,6 +61,7 @@ complete_line "" twitter authorize --vi
 complete_line "--json" twitter whoami --j
 complete_line "diff duplicates" d
 complete_line "--all --help --json" diff --
+complete_line "--installed" duplicates Songs.tvlib --i
 complete_line "--category --comment" find Songs.tvlib --c
 complete_line "Lead" find Songs.tvlib --category L
 complete_line "" find Songs.tvlib --name S

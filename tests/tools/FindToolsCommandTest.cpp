@@ -1,6 +1,7 @@
 #include "CommandLineToolTestSupport.h"
 
 #include "data/SoundFingerprint.h"
+#include "file/PresetFileManager.h"
 
 namespace
 {
@@ -161,6 +162,32 @@ TEST_F (FindToolsCommandTest, DuplicatesFindsRenamedAndIdenticalCopiesButNotAOne
                                                       libraryPath() + "\t002\tFat Bass    \tfirst",
                                                       libraryPath() + "\t003\tFat Bass    \tidentical",
                                                       presetPath() + "\t008\tBig Bass    \trenamed"));
+}
+
+TEST_F (FindToolsCommandTest, DuplicatesWithInstalledReadsTheInstalledPresetsFirstAndOnlyForTheFiles)
+{
+    // The installed bundle holds the organ twice, which the library does not
+    // hold: that sound is not the library's concern.
+    preset.getProgram (6) = preset.getProgram (5);
+    writeLibrary();
+    xTV200_file::PresetFileManager manager;
+    ASSERT_TRUE (manager.installPresetFile (writePreset()));
+    const auto installed = manager.getInstalledFiles();
+    ASSERT_EQ (installed.size(), 1);
+    const auto installedPath = installed[0].getFullPathName();
+    EXPECT_TRUE (installedPath.startsWith (path ("config").getFullPathName())) << installedPath;
+
+    const auto without = runTool ({"duplicates", libraryPath()});
+    ASSERT_EQ (without.status, 0) << without.err;
+    EXPECT_EQ (without.out.find (installedPath.toStdString()), std::string::npos) << without.out;
+
+    const auto run = runTool ({"duplicates", libraryPath(), "--installed"});
+    ASSERT_EQ (run.status, 0) << run.err;
+    const auto fingerprint = xTV200_data::getSoundFingerprint (library.getProgram (1));
+    EXPECT_EQ (linesOf (run.out), juce::StringArray ("Sound 1: " + fingerprint + " (3 copies)",
+                                                      installedPath + "\t008\tBig Bass    \tfirst",
+                                                      libraryPath() + "\t002\tFat Bass    \trenamed",
+                                                      libraryPath() + "\t003\tFat Bass    \trenamed"));
 }
 
 TEST_F (FindToolsCommandTest, DuplicatesJsonAndNoDuplicates)

@@ -2,6 +2,7 @@
 
 #include "base/JsonWriter.h"
 #include "data/DuplicateFinder.h"
+#include "file/PresetFileManager.h"
 #include "tolmvesk/ArgumentFile.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/LoadedArgumentFile.h"
@@ -44,6 +45,17 @@ juce::var makeGroupObject (const DuplicateFinder::Group& group)
     return object.release();
 }
 
+/** True when a copy lies outside the installed presets: a sound that only
+    they hold twice says nothing about the files the user named. */
+bool involvesNamedFiles (const DuplicateFinder::Group& group, const juce::StringArray& installedPaths)
+{
+    for (const auto& copy : group.copies)
+        if (! installedPaths.contains (copy.source))
+            return true;
+
+    return false;
+}
+
 void printText (const std::vector<DuplicateFinder::Group>& groups, std::ostream& out)
 {
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -60,25 +72,21 @@ void printText (const std::vector<DuplicateFinder::Group>& groups, std::ostream&
                 << getCopyKind (group, copy) << '\n';
     }
 }
-} // namespace
 
-int runDuplicatesCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+juce::StringArray getInstalledPresetPaths()
 {
-    auto remaining = arguments;
-    OptionReader options (remaining);
-    const auto json = options.takeFlag ("--json");
-    options.rejectUnknownOptions();
-    const auto files = options.getOperands();
+    juce::StringArray paths;
 
-    if (options.getError().isEmpty() && files.isEmpty())
-        options.fail ("duplicates takes one or more files");
+    for (const auto& file : xTV200_file::PresetFileManager().getInstalledFiles())
+        if (file != juce::File())
+            paths.add (file.getFullPathName());
 
-    if (options.getError().isNotEmpty())
-        return reportWrongCommandLine (err, options.getError());
+    return paths;
+}
 
-    DuplicateFinder finder;
-
-    for (const auto& argument : files)
+int addPrograms (const juce::StringArray& sources, DuplicateFinder& finder, std::ostream& err)
+{
+    for (const auto& argument : sources)
     {
         LoadedFile loaded;
 
@@ -91,14 +99,11 @@ int runDuplicatesCommand (const juce::StringArray& arguments, std::ostream& out,
             finder.add (path, index, loaded.getProgram (index));
     }
 
-    const auto groups = finder.getDuplicates();
+    return ExitStatus::success;
+}
 
-    if (! json)
-    {
-        printText (groups, out);
-        return ExitStatus::success;
-    }
-
+void printJson (const std::vector<DuplicateFinder::Group>& groups, std::ostream& out)
+{
     juce::Array<juce::var> sounds;
 
     for (const auto& group : groups)
@@ -107,6 +112,45 @@ int runDuplicatesCommand (const juce::StringArray& arguments, std::ostream& out,
     auto document = std::make_unique<juce::DynamicObject>();
     document->setProperty ("duplicates", sounds);
     out << JsonWriter::toString (juce::var (document.release())) << '\n';
+}
+} // namespace
+
+int runDuplicatesCommand (const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+{
+    auto remaining = arguments;
+    OptionReader options (remaining);
+    const auto json = options.takeFlag ("--json");
+    const auto installed = options.takeFlag ("--installed");
+    options.rejectUnknownOptions();
+    const auto files = options.getOperands();
+
+    if (options.getError().isEmpty() && files.isEmpty())
+        options.fail ("duplicates takes one or more files");
+
+    if (options.getError().isNotEmpty())
+        return reportWrongCommandLine (err, options.getError());
+
+    // The installed copies come first, so that a file's copy of one of them
+    // is the one marked renamed or identical, as in the librarian's window.
+    const auto installedPaths = installed ? getInstalledPresetPaths() : juce::StringArray();
+    auto sources = installedPaths;
+    sources.addArray (files);
+    DuplicateFinder finder;
+
+    if (const auto status = addPrograms (sources, finder, err); status != ExitStatus::success)
+        return status;
+
+    std::vector<DuplicateFinder::Group> groups;
+
+    for (const auto& group : finder.getDuplicates())
+        if (involvesNamedFiles (group, installedPaths))
+            groups.push_back (group);
+
+    if (json)
+        printJson (groups, out);
+    else
+        printText (groups, out);
+
     return ExitStatus::success;
 }
 } // namespace tolmvesk

@@ -97,15 +97,18 @@ const CommandHelp commands[] = {
      "\"parameters\", each with \"group\", \"index\", \"section\", \"name\", \"differs\"\n"
      "and \"first\" and \"second\" (value, text, state). Differences are no error.\n",
      true, false, false},
-    {"duplicates", "tolmvesk duplicates FILE... [--json]",
+    {"duplicates", "tolmvesk duplicates FILE... [--installed] [--json]",
      "Lists the programs that sound the same, within a file and across the files:\n"
      "the same bytes apart from the name, so a renamed copy is still a duplicate.\n"
      "Each sound is a line \"Sound N: FINGERPRINT (K copies)\", then one tab-separated\n"
      "line per copy: file, number, name and \"first\", \"identical\" (the same name\n"
      "too) or \"renamed\"; an empty line separates the sounds. The initial program,\n"
-     "which fills unused slots, is left out. With --json, one JSON document with\n"
-     "\"duplicates\", each with \"fingerprint\" and \"copies\" (file, index, number,\n"
-     "name, copy).\n",
+     "which fills unused slots, is left out. --installed reads the presets installed\n"
+     "in the librarian (the copies in \"Preset Data\" beside its preferences) before\n"
+     "the files, so that a file's copy of one of them is the one marked identical or\n"
+     "renamed; a sound only the installed presets hold twice is left out. With\n"
+     "--json, one JSON document with \"duplicates\", each with \"fingerprint\" and\n"
+     "\"copies\" (file, index, number, name, copy).\n",
      true, false, false},
     {"ports", "tolmvesk ports [PORTS]", "Lists the MIDI ports, marking the synthesizer's.\n", false, true,
      true},

@@ -61,7 +61,18 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileImportSysEx", "File", 0, 0 },
     { "MenuFileRestoreBackup", "File", 0, 0 },
     { "MenuEditFind", "Edit", 'f', ctrl },
+    // 30 is taken by a command being added beside Find Duplicates.
+    { nullptr, "Edit", 0, 0 },
+    { "MenuEditFindDuplicates", "Edit", 0, 0 },
 };
+
+// A row without a name that no code names either holds a number another
+// command takes; registering it would give the menus a nameless command.
+bool isUnusedRow (int id)
+{
+    return rowSources[id - 1].nameKey == nullptr && id != ApplicationMenuCommands::optionTwitterAccount
+           && id != ApplicationMenuCommands::optionOpenDebugWindow;
+}
 
 const std::vector<int>& getSelection()
 {
@@ -85,7 +96,8 @@ juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 void ApplicationMenuCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     for (int id = 1; id <= numCommands; ++id)
-        commands.add (id);
+        if (! isUnusedRow (id))
+            commands.add (id);
 }
 
 void ApplicationMenuCommands::fillTableIfEmpty()
@@ -166,7 +178,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
 
     if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
-    if (id <= editClear || id == editFind)
+    if (id <= editClear || id == editFind || id == editFindDuplicates)
         return performEditCommand (id);
     if (id <= midiWriteProgram)
         return performMidiCommand (id);
@@ -195,6 +207,7 @@ bool ApplicationMenuCommands::performEditCommand (juce::CommandID commandID)
         case editPaste: if (selection.size() == 1) editor.paste (selection, *clipboard); break;
         case editClear: editor.clear (selection); break;
         case editFind: if (find) find(); break;
+        case editFindDuplicates: if (findDuplicates) findDuplicates(); break;
         default: break;
     }
     return true;

@@ -29,10 +29,11 @@ public:
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
         fileExportSysEx, fileImportSysEx, fileRestoreBackup,
-        editFind
+        editFind,
+        editFindDuplicates = 31
     };
 
-    static constexpr int numCommands = 29;
+    static constexpr int numCommands = 31;
 
     ApplicationMenuCommands();
     ~ApplicationMenuCommands() override;
@@ -56,6 +57,9 @@ public:
 
     /** What Find does (focus the program list's search field); nothing until set. */
     void setFindCallback (std::function<void()> callback) { find = std::move (callback); }
+
+    /** What command 31 (Find Duplicates) does; nothing until set. */
+    void setFindDuplicatesCallback (std::function<void()> callback) { findDuplicates = std::move (callback); }
 
     /** The name command 21 shows for the account state of the moment. */
     juce::String getTwitterAccountCommandName() const;
@@ -87,6 +91,7 @@ private:
     std::function<void()> openPresetWindow;
     std::function<void()> openDebugWindow;
     std::function<void()> find;
+    std::function<void()> findDuplicates;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ApplicationMenuCommands)
 };

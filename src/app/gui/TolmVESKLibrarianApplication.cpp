@@ -14,6 +14,7 @@
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "ui/DebugWindowManager.h"
+#include "ui/DuplicatesWindowManager.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
 #include "ui/NamedFonts.h"
@@ -94,6 +95,7 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
     commands.setOpenDebugWindowCallback ([] { xTV200_ui::DebugWindowManager::getInstance()->openOrBringToFront(); });
     commands.setFindCallback (&focusProgramSearch);
+    commands.setFindDuplicatesCallback ([] { xTV200_ui::DuplicatesWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
     xTV200_file::PresetFileManager::getInstance()->initialiseWithFactoryPreset();
@@ -184,7 +186,7 @@ void TolmVESKLibrarianApplication::shutdown()
     if (! started)
         return;
 
-    // The preset and debug windows must go while the look and feel they use
+    // The preset, debug and duplicates windows must go while the look and feel they use
     // still exists; the preset window is reopened at the next start if it was
     // open now.
     if (auto* presetWindows = xTV200_ui::PresetWindowManager::getInstanceWithoutCreating())
@@ -192,6 +194,9 @@ void TolmVESKLibrarianApplication::shutdown()
 
     if (auto* debugWindows = xTV200_ui::DebugWindowManager::getInstanceWithoutCreating())
         debugWindows->deleteWindow();
+
+    if (auto* duplicatesWindows = xTV200_ui::DuplicatesWindowManager::getInstanceWithoutCreating())
+        duplicatesWindows->deleteWindow();
 
     xTV200_ui::MainWindowManager::getInstance()->setWindow (nullptr);
 

@@ -131,6 +131,23 @@ TEST_F (ApplicationMenuCommandsTest, WhileModalEverythingIsDisabledAndPerformDoe
     EXPECT_EQ (presetCalls, 1);
 }
 
+TEST_F (ApplicationMenuCommandsTest, EveryRegisteredCommandHasANameAndFindDuplicatesRunsItsCallback)
+{
+    juce::Array<juce::CommandID> ids;
+    commands.getAllCommands (ids);
+    EXPECT_TRUE (ids.contains (Commands::editFindDuplicates));
+
+    for (auto id : ids)
+        EXPECT_TRUE (infoOf (id).shortName.isNotEmpty()) << "command " << id;
+
+    EXPECT_EQ (infoOf (Commands::editFindDuplicates).shortName, "Find Duplicates...");
+    int calls = 0;
+    EXPECT_TRUE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (Commands::editFindDuplicates)));
+    commands.setFindDuplicatesCallback ([&] { ++calls; });
+    EXPECT_TRUE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (Commands::editFindDuplicates)));
+    EXPECT_EQ (calls, 1);
+}
+
 TEST_F (ApplicationMenuCommandsTest, TwitterCommandNameFollowsTheAccountState)
 {
     auto& preferences = *xTV200_preferences::PreferencesData::getInstance();
@@ -224,7 +241,7 @@ TEST_F (ApplicationMenuManagerTest, MenusShowTheDeveloperAndDebugItemsOnlyInThei
 {
     setModes (false, false);
     EXPECT_EQ (itemsOf (0), (std::vector<int> { 1, 2, 3, 4, 0, 5, 6, 0, 26, 27, 0, 28, 0, 9 }));
-    EXPECT_EQ (itemsOf (1), (std::vector<int> { 10, 11, 0, 12, 13, 14, 15, 0, 29 }));
+    EXPECT_EQ (itemsOf (1), (std::vector<int> { 10, 11, 0, 12, 13, 14, 15, 0, 29, 31 }));
     EXPECT_EQ (itemsOf (2), (std::vector<int> { 16, 17, 0, 18, 19 }));
     EXPECT_EQ (itemsOf (3), (std::vector<int> { 22, 0, 20, 21, 0, 23 }));
 

@@ -1,0 +1,94 @@
+#include "ui/DuplicatesWindow.h"
+
+#include "app/PreferenceKeys.h"
+#include "base/LocalizedText.h"
+#include "data/CurrentProgramData.h"
+#include "data/SelectedProgramStatus.h"
+#include "ui/DuplicatesWindowManager.h"
+#include "ui/MainComponent.h"
+#include "ui/MainWindowManager.h"
+#include "ui/WindowBoundsPreferences.h"
+
+#include <TolmVESKPictures.h>
+
+namespace xTV200_ui
+{
+using namespace xTV200_preferences;
+
+namespace
+{
+const WindowBoundsPreferences duplicatesWindowBounds ({PreferenceKeys::DuplicatesWindowPositionX,
+                                                       PreferenceKeys::DuplicatesWindowPositionY,
+                                                       PreferenceKeys::DuplicatesWindowWidth,
+                                                       PreferenceKeys::DuplicatesWindowHeight});
+
+void scrollProgramListTo (int slot)
+{
+    auto* window = MainWindowManager::getInstance()->getWindow();
+    auto* main = window != nullptr ? dynamic_cast<MainComponent*> (window->getContentComponent()) : nullptr;
+
+    if (main != nullptr)
+        main->getLeftPane().getProgramList().getList().scrollToEnsureRowIsOnscreen (slot);
+}
+} // namespace
+
+DuplicatesWindow::DuplicatesWindow()
+    : juce::DocumentWindow (getLocalizedText ("DuplicatesWindowTitle"), juce::Colours::white,
+                            juce::DocumentWindow::closeButton, true)
+{
+    // The native title bar first, so that fitting the content gives the
+    // window exactly the content's size.
+    setUsingNativeTitleBar (true);
+    list = new DuplicatesListComponent();
+    list->onLibrarySlotChosen = [] (int slot) { selectLibrarySlot (slot); };
+    setContentOwned (list, true);
+    setResizable (true, false);
+    setResizeLimits (420, 200, 10000, 10000);
+
+    if (duplicatesWindowBounds.restore (*this))
+        rememberBounds();
+
+    setIcon (juce::ImageCache::getFromMemory (TolmVESKPictures::ApplicationIcon_png,
+                                              TolmVESKPictures::ApplicationIcon_pngSize));
+    setVisible (true);
+}
+
+DuplicatesWindow::~DuplicatesWindow()
+{
+    duplicatesWindowBounds.store (lastBounds);
+    clearContentComponent();
+}
+
+void DuplicatesWindow::selectLibrarySlot (int slot)
+{
+    // The list follows the shared selection; the current program follows
+    // the list's own clicks only, so it is told here.
+    ui::SelectedProgramStatus::getInstance()->setSelection ({slot});
+    xTV200_data::CurrentProgramData::getInstance()->selectLibraryPrograms ({slot});
+    scrollProgramListTo (slot);
+}
+
+void DuplicatesWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    rememberBounds();
+}
+
+void DuplicatesWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    rememberBounds();
+}
+
+void DuplicatesWindow::rememberBounds()
+{
+    lastBounds = getBounds();
+}
+
+void DuplicatesWindow::closeButtonPressed()
+{
+    // Deleting the window inside its own button's callback would pull the
+    // button out from under the framework.
+    DuplicatesWindowManager::getInstance()->triggerAsyncUpdate();
+}
+} // namespace xTV200_ui
