@@ -24,6 +24,7 @@ LeftPaneComponent::LeftPaneComponent()
     list.setColour (juce::ListBox::backgroundColourId, juce::Colours::black);
     programList.setLookAndFeel (&lookAndFeel);
     programList.setEmptyListHint (getLocalizedText ("ProgramSearchNoMatch"));
+    programList.onChosenSlotHidden = [this] { clearSearch(); };
     addAndMakeVisible (programList);
 
     // Dark like the list below it, with the list's red where it has the keyboard focus.

@@ -14,7 +14,8 @@ namespace xTV200_ui
     list of the data centre's library, with its row height taken from the
     preferences. What is typed in the field filters the list as it is typed
     (name, category, programmer or comment, in any letter case); Escape in the
-    field clears it and brings every program back. */
+    field clears it and brings every program back, and so does a selection made
+    elsewhere (the duplicates window, say) of a program the search hides. */
 class LeftPaneComponent final : public juce::Component,
                                 public application::PreferencesDataChangeBroadcasterObserver
 {

@@ -108,7 +108,17 @@ void ProgramListComponent::showSelectedSlots()
 
     // Anything but what this list put there last was chosen elsewhere.
     if (status.getSelection() != shownSelection)
+    {
         chosenSelection = status.getSelection();
+
+        // Another window that selects a slot wants it seen; the callback
+        // lifts the filter, which shows the selection again through here.
+        if (onChosenSlotHidden != nullptr && rowMap.toRows (chosenSelection).size() < chosenSelection.size())
+        {
+            onChosenSlotHidden();
+            return;
+        }
+    }
 
     const auto shownRows = rowMap.toRows (chosenSelection);
     selectRows (shownRows, juce::dontSendNotification);

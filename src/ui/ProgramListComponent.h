@@ -45,6 +45,10 @@ public:
     /** Shows only the slots for which isShown is true; null shows every slot. */
     void setRowFilter (std::function<bool (int slot)> isShown);
 
+    /** Called when a selection made elsewhere (not in this list) holds a
+        slot the filter hides; it is to lift the filter. */
+    std::function<void()> onChosenSlotHidden;
+
     /** What the list says when the filter leaves no row. */
     void setEmptyListHint (const juce::String& hint);
 

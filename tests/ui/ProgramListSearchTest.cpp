@@ -150,11 +150,22 @@ TEST_F (ProgramListSearchTest, TheSelectionIsOfSlotsAndKeepsOnlyTheShownOnes)
     EXPECT_EQ (selectedRows(), Rows { 250 }) << "the full list keeps the selection made in the filtered one";
     EXPECT_EQ (status(), Rows { 250 });
 
+}
+
+TEST_F (ProgramListSearchTest, ASelectionMadeElsewhereOfAHiddenProgramEmptiesTheField)
+{
     type ("pad");
-    ui::SelectedProgramStatus::getInstance()->setSelection ({ 30, 31 });
+    ui::SelectedProgramStatus::getInstance()->setSelection ({ 30, 250 });
     test::deliverPendingMessages();
-    EXPECT_EQ (selectedRows(), Rows { 1 }) << "a selection made elsewhere";
-    EXPECT_EQ (status(), Rows { 30 });
+    EXPECT_EQ (selectedRows(), (Rows { 1, 2 })) << "shown slots keep the filter";
+    EXPECT_EQ (field().getText(), "pad");
+
+    ui::SelectedProgramStatus::getInstance()->setSelection ({ 31 });
+    test::deliverPendingMessages();
+    EXPECT_TRUE (field().isEmpty());
+    EXPECT_EQ (numRows(), 300);
+    EXPECT_EQ (selectedRows(), Rows { 31 });
+    EXPECT_EQ (status(), Rows { 31 });
 }
 
 TEST_F (ProgramListSearchTest, EditCommandsOnFilteredRowsTouchExactlyTheirSlots)
