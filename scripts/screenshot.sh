@@ -175,7 +175,8 @@ case $SHOT_SCENARIO in
         ;;
     library)
         # Positions inside the main window: the menu bar is 24 high, the
-        # header 60, the list's column header 28 and each row 25.
+        # header 60, the search field 30, the list's column header 28 and
+        # each row 25.
         start
         sleep 4
         click 120 174
