@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 librarian=$PWD/build/src/tolmvesk_librarian_artefacts/Debug/tolmvesk-librarian
 guiTests=$PWD/build/tests/tolmvesk_gui_tests
-scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process duplicates compare)
+scenarios=(dialogs library progress failure read-error long-alert twitter-authorize tweet-dialog debug-window twitter-page twitter-browser syx restore-backup twitter-invitation twitter-process programsearch duplicates compare)
 
 if [[ -z "${SHOT_SCENARIO:-}" ]]; then
     bash scripts/install-deps.sh x11-apps imagemagick xdotool
@@ -134,6 +134,27 @@ case $SHOT_SCENARIO in
         focus_duplicates_window
         snap duplicates 2
         ;;
+    programsearch)
+        # After the start-up receive a click selects the third row (the menu
+        # bar is 24 high, the header 60, the search field 30, the column
+        # header 28 and each row 25) and gives the window the keyboard back;
+        # then Ctrl+F, a word typed into the search field and one nothing
+        # matches; Escape brings the list back, and the Edit menu shows Find.
+        start
+        sleep 5
+        click 120 205
+        snap programsearch-field
+        press ctrl+f
+        xdotool type --delay 80 pad
+        snap programsearch
+        press ctrl+a
+        xdotool type --delay 80 zzzz
+        snap programsearch-empty
+        press Escape
+        click 150 12
+        snap programsearch-menu
+        press Escape
+        ;;
     dialogs)
         start
         snap main-window 4
@@ -154,7 +175,8 @@ case $SHOT_SCENARIO in
         ;;
     library)
         # Positions inside the main window: the menu bar is 24 high, the
-        # header 60, the list's column header 28 and each row 25.
+        # header 60, the search field 30, the list's column header 28 and
+        # each row 25.
         start
         sleep 4
         click 120 174

@@ -10,8 +10,12 @@
 
 namespace xTV200_ui
 {
-/** The main window's left pane: the program list of the data centre's
-    library, with its row height taken from the preferences. */
+/** The main window's left pane: the search field and, below it, the program
+    list of the data centre's library, with its row height taken from the
+    preferences. What is typed in the field filters the list as it is typed
+    (name, category, programmer or comment, in any letter case); Escape in the
+    field clears it and brings every program back, and so does a selection made
+    elsewhere (the duplicates window, say) of a program the search hides. */
 class LeftPaneComponent final : public juce::Component,
                                 public application::PreferencesDataChangeBroadcasterObserver
 {
@@ -36,11 +40,21 @@ public:
     void setTweetDialogLauncher (std::function<void (int presetIndex, int programIndex)> launcher);
 
     ProgramListComponent& getProgramList() noexcept { return programList; }
+    juce::TextEditor& getSearchField() noexcept { return searchField; }
+
+    /** Puts the keyboard focus in the search field with its text selected, so
+        that typing replaces it. */
+    void focusSearchField();
+
+    static constexpr int searchFieldHeight = 30;
 
     /** The row height the preferences ask for, at least 1. */
     static int getPreferredRowHeight();
 
 private:
+    void applySearch();
+    void clearSearch();
+
     // Before the view and the list, which hold on to them.
     xTV200_application::LibrarianTwitterAccount librarianAccount;
     ProgramListSharingSource sharingSource{[this] { sharingStateChanged(); }};
@@ -48,6 +62,7 @@ private:
     ProgramListController controller;
     ProgramListLookAndFeel lookAndFeel;
     ProgramListComponent programList{view, controller};
+    juce::TextEditor searchField{"Program Search"};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LeftPaneComponent)
 };

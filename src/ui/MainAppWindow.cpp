@@ -50,6 +50,14 @@ MainAppWindow::MainAppWindow()
     application::LastSavedFileStatus::getInstance()->addObserver (this);
 }
 
+void MainAppWindow::focusProgramSearch()
+{
+    toFront (true);
+
+    if (auto* content = dynamic_cast<MainComponent*> (getContentComponent()))
+        content->getLeftPane().focusSearchField();
+}
+
 MainAppWindow::~MainAppWindow()
 {
     mainWindowBounds.store (lastBounds);

@@ -23,6 +23,10 @@ public:
     void resized() override;
     void closeButtonPressed() override;
 
+    /** Brings the window to the front with the keyboard focus in the program
+        list's search field (what Find does). */
+    void focusProgramSearch();
+
     /** The bounds last seen; all 0 until the window is placed. */
     juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
 

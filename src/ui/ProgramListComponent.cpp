@@ -37,8 +37,8 @@ ProgramListComponent::ProgramListComponent (ui::ProgramListViewInterface& viewTo
 
     setSize (600, 400);
 
-    list.updateContent();
-    selectRows (ui::SelectedProgramStatus::getInstance()->getSelection(), juce::dontSendNotification);
+    rebuildRows();
+    showSelectedSlots();
 
     data::DataChangeBroadcaster::getInstance()->addObserver (this);
     ui::SelectedProgramStatus::getInstance()->addObserver (this);
@@ -72,10 +72,75 @@ void ProgramListComponent::setRowHeight (int height)
     list.setRowHeight (juce::jmax (1, height));
 }
 
+void ProgramListComponent::setRowFilter (std::function<bool (int slot)> isShown)
+{
+    rowFilter = std::move (isShown);
+    refresh();
+}
+
+void ProgramListComponent::setEmptyListHint (const juce::String& hint)
+{
+    emptyListHint = hint;
+    repaint();
+}
+
 void ProgramListComponent::refresh()
 {
-    list.updateContent();
+    rebuildRows();
+    showSelectedSlots();
     list.repaint();
+    repaint();
+}
+
+void ProgramListComponent::rebuildRows()
+{
+    // The rows' selection would otherwise be cut to the new number of rows
+    // and reported as a selection of other slots.
+    const juce::ScopedValueSetter<bool> rebuilding (isRebuildingRows, true);
+    list.setSelectedRows ({}, juce::dontSendNotification);
+    rowMap.rebuild (view.getNumRows(), rowFilter);
+    list.updateContent();
+}
+
+void ProgramListComponent::showSelectedSlots()
+{
+    auto& status = *ui::SelectedProgramStatus::getInstance();
+
+    // Anything but what this list put there last was chosen elsewhere.
+    if (status.getSelection() != shownSelection)
+    {
+        chosenSelection = status.getSelection();
+
+        // Another window that selects a slot wants it seen; the callback
+        // lifts the filter, which shows the selection again through here.
+        if (onChosenSlotHidden != nullptr && rowMap.toRows (chosenSelection).size() < chosenSelection.size())
+        {
+            onChosenSlotHidden();
+            return;
+        }
+    }
+
+    const auto shownRows = rowMap.toRows (chosenSelection);
+    selectRows (shownRows, juce::dontSendNotification);
+    shownSelection = rowMap.toSlots (shownRows);
+
+    // What the edit commands act on must be what the list shows selected.
+    if (shownSelection != status.getSelection())
+    {
+        status.setSelection (shownSelection);
+        controller.selectionChanged();
+    }
+}
+
+void ProgramListComponent::paintOverChildren (juce::Graphics& g)
+{
+    if (rowMap.getNumRows() > 0 || emptyListHint.isEmpty())
+        return;
+
+    const auto area = getLocalBounds().withTrimmedTop (list.getHeaderHeight()).reduced (12);
+    g.setColour (juce::Colours::grey);
+    g.setFont (juce::Font (15.0f));
+    g.drawFittedText (emptyListHint, area.withHeight (60), juce::Justification::centred, 3);
 }
 
 void ProgramListComponent::resized()
@@ -85,12 +150,12 @@ void ProgramListComponent::resized()
 
 int ProgramListComponent::getNumRows()
 {
-    return view.getNumRows();
+    return rowMap.getNumRows();
 }
 
 void ProgramListComponent::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
 {
-    view.paintRowBackground (g, row, width, height, selected);
+    view.paintRowBackground (g, rowMap.getSlot (row), width, height, selected);
 
     if (list.isDragOver())
         paintDragMarker (g, row, width, height);
@@ -118,29 +183,42 @@ void ProgramListComponent::paintDragMarker (juce::Graphics& g, int row, int widt
 void ProgramListComponent::paintCell (juce::Graphics& g, int row, int columnId, int width, int height,
                                       bool selected)
 {
-    view.paintCell (g, row, columnId, width, height, selected);
+    if (const auto slot = rowMap.getSlot (row); slot >= 0)
+        view.paintCell (g, slot, columnId, width, height, selected);
 }
 
 juce::Component* ProgramListComponent::refreshComponentForCell (int row, int columnId, bool selected,
                                                                 juce::Component* existingComponent)
 {
-    return view.refreshComponentForCell (row, columnId, selected, existingComponent);
+    const auto slot = rowMap.getSlot (row);
+
+    if (slot < 0)
+    {
+        delete existingComponent;
+        return nullptr;
+    }
+
+    return view.refreshComponentForCell (slot, columnId, selected, existingComponent);
 }
 
 void ProgramListComponent::selectedRowsChanged (int)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelection (getSelectedRowList());
+    if (isRebuildingRows)
+        return;
+
+    chosenSelection = shownSelection = rowMap.toSlots (getSelectedRowList());
+    ui::SelectedProgramStatus::getInstance()->setSelection (shownSelection);
     controller.selectionChanged();
 }
 
 juce::var ProgramListComponent::getDragSourceDescription (const juce::SparseSet<int>& selectedRows)
 {
-    return ui::ProgramListDragItem (programDragName, toRowList (selectedRows)).toVar();
+    return ui::ProgramListDragItem (programDragName, rowMap.toSlots (toRowList (selectedRows))).toVar();
 }
 
 void ProgramListComponent::selectionChanged()
 {
-    selectRows (ui::SelectedProgramStatus::getInstance()->getSelection(), juce::dontSendNotification);
+    showSelectedSlots();
 }
 
 bool ProgramListComponent::isInterestedInDragSource (const juce::var& description, juce::Component*, int, int)
@@ -159,8 +237,8 @@ void ProgramListComponent::itemDropped (const juce::var& description, juce::Comp
 {
     if (const auto preset = ui::PresetDataDragItem::decode (description, presetDragName))
     {
-        if (list.getTargetRow() >= 0)
-            controller.dropPreset (list.getTargetRow(), preset->presetIndex, preset->programIndex);
+        if (const auto slot = rowMap.getSlot (list.getTargetRow()); slot >= 0)
+            controller.dropPreset (slot, preset->presetIndex, preset->programIndex);
         return;
     }
 
@@ -188,21 +266,30 @@ bool ProgramListComponent::isCopyModifierDown()
     return juce::ModifierKeys::currentModifiers.isCommandDown();
 }
 
-void ProgramListComponent::moveRows (const std::vector<int>& rows, int insertIndex)
+void ProgramListComponent::moveRows (const std::vector<int>& slots, int insertIndex)
 {
-    const auto currentOrder = ui::DragInsertOrder::makeIdentityOrder (getNumRows());
-    const ui::DragInsertOrder order (currentOrder, rows, insertIndex);
+    const auto insertSlot = rowMap.getInsertSlot (insertIndex);
+    const auto currentOrder = ui::DragInsertOrder::makeIdentityOrder (rowMap.getNumSlots());
+    const ui::DragInsertOrder order (currentOrder, slots, insertSlot);
 
-    if (controller.dragInsert (order.getNewOrder(), insertIndex))
-        selectRows (order.getMovedPositions(), juce::sendNotification);
+    if (controller.dragInsert (order.getNewOrder(), insertSlot))
+        selectSlotsAfterEdit (order.getMovedPositions());
 }
 
-void ProgramListComponent::copyRows (const std::vector<int>& rows, int targetRow)
+void ProgramListComponent::copyRows (const std::vector<int>& slots, int targetRow)
 {
-    const ui::DragCopyTarget target (getNumRows(), rows, targetRow);
+    const ui::DragCopyTarget target (getNumRows(), rowMap.toRows (slots), targetRow);
+    const auto slotPairs = rowMap.toSlotPairs (target.getPairs());
 
-    if (controller.dragCopy (target.getPairs(), targetRow))
-        selectRows (target.getTargetRows(), juce::sendNotification);
+    if (! slotPairs.empty() && controller.dragCopy (slotPairs, rowMap.getSlot (targetRow)))
+        selectSlotsAfterEdit (rowMap.toSlots (target.getTargetRows()));
+}
+
+void ProgramListComponent::selectSlotsAfterEdit (const std::vector<int>& slots)
+{
+    // The library has changed already; its change message comes later.
+    rebuildRows();
+    selectRows (rowMap.toRows (slots), juce::sendNotification);
 }
 
 void ProgramListComponent::selectRows (const std::vector<int>& rows, juce::NotificationType notification)
@@ -224,7 +311,7 @@ std::vector<int> ProgramListComponent::toRowList (const juce::SparseSet<int>& se
     std::vector<int> rows;
 
     for (int i = 0; i < selection.size(); ++i)
-        if (juce::isPositiveAndBelow (selection[i], view.getNumRows()))
+        if (juce::isPositiveAndBelow (selection[i], rowMap.getNumRows()))
             rows.push_back (selection[i]);
 
     return rows;

@@ -7,7 +7,9 @@
 namespace ui
 {
 /** What a drag of library programs carries: a name that tells the targets
-    what kind of drag it is, and the dragged rows in ascending order. On the
+    what kind of drag it is, and the dragged library slots in ascending order
+    (the program list hands on the slots of its rows, which a search may have
+    filtered). On the
     wire of a drag it is a var array [name, [rows...]]. */
 class ProgramListDragItem
 {

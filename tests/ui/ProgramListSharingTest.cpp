@@ -125,6 +125,18 @@ TEST_F (ProgramListSharingTest, TheTweetButtonOpensTheDialogForItsPresetProgram)
     EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModal());
 }
 
+TEST_F (ProgramListSharingTest, InAFilteredListTheRowOfThePresetProgramHasItsMarks)
+{
+    pane->getProgramList().setRowFilter ([] (int slot) { return slot == 4 || slot == 5; });
+    EXPECT_TRUE (item (0).getBadge().isVisible()) << "row 0 shows slot 4, the preset program";
+    EXPECT_FALSE (item (1).getBadge().isVisible());
+
+    select ({0});
+    item (0).getTweetButton().triggerClick();
+    test::deliverPendingMessages();
+    EXPECT_EQ (shown, (std::vector<std::pair<int, int>> {{0, 7}}));
+}
+
 /** The list as the librarian starts it: the account is the Twitter client's,
     the counts are the counts holder's. */
 class ProgramListCountsTest : public ProgramListSharingTest

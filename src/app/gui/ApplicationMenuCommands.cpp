@@ -61,19 +61,10 @@ constexpr RowSource rowSources[ApplicationMenuCommands::numCommands] {
     { "MenuFileExportSysEx", "File", 0, 0 },
     { "MenuFileImportSysEx", "File", 0, 0 },
     { "MenuFileRestoreBackup", "File", 0, 0 },
-    // 29 is taken by a command being added beside Compare and Find Duplicates.
-    { nullptr, "Edit", 0, 0 },
+    { "MenuEditFind", "Edit", 'f', ctrl },
     { "MenuEditCompare", "Edit", 0, 0 },
     { "MenuEditFindDuplicates", "Edit", 0, 0 },
 };
-
-// A row without a name that no code names either holds a number another
-// command takes; registering it would give the menus a nameless command.
-bool isUnusedRow (int id)
-{
-    return rowSources[id - 1].nameKey == nullptr && id != ApplicationMenuCommands::optionTwitterAccount
-           && id != ApplicationMenuCommands::optionOpenDebugWindow;
-}
 
 const std::vector<int>& getSelection()
 {
@@ -97,8 +88,7 @@ juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 void ApplicationMenuCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     for (int id = 1; id <= numCommands; ++id)
-        if (! isUnusedRow (id))
-            commands.add (id);
+        commands.add (id);
 }
 
 void ApplicationMenuCommands::fillTableIfEmpty()
@@ -179,7 +169,7 @@ bool ApplicationMenuCommands::perform (const InvocationInfo& info)
 
     if (id <= fileExit || id == fileExportSysEx || id == fileImportSysEx || id == fileRestoreBackup)
         return performFileCommand (id);
-    if (id <= editClear || id == editCompare || id == editFindDuplicates)
+    if (id <= editClear || id == editFind || id == editCompare || id == editFindDuplicates)
         return performEditCommand (id);
     if (id <= midiWriteProgram)
         return performMidiCommand (id);
@@ -207,6 +197,7 @@ bool ApplicationMenuCommands::performEditCommand (juce::CommandID commandID)
         case editCopy: if (selection.size() == 1) editor.copy (selection, *clipboard); break;
         case editPaste: if (selection.size() == 1) editor.paste (selection, *clipboard); break;
         case editClear: editor.clear (selection); break;
+        case editFind: if (find) find(); break;
         case editCompare: xTV200_ui::CompareWindowManager::getInstance()->openForSelection (selection); break;
         case editFindDuplicates: if (findDuplicates) findDuplicates(); break;
         default: break;

@@ -29,7 +29,7 @@ public:
         optionPreferences, optionTwitterAccount, optionOpenPresetWindow, optionAbout,
         twitterPostMovieTweet, optionOpenDebugWindow,
         fileExportSysEx, fileImportSysEx, fileRestoreBackup,
-        editCompare = 30, editFindDuplicates
+        editFind, editCompare, editFindDuplicates
     };
 
     static constexpr int numCommands = 31;
@@ -53,6 +53,9 @@ public:
     /** What commands 22 and 25 do; nothing until set. */
     void setOpenPresetWindowCallback (std::function<void()> callback) { openPresetWindow = std::move (callback); }
     void setOpenDebugWindowCallback (std::function<void()> callback) { openDebugWindow = std::move (callback); }
+
+    /** What Find does (focus the program list's search field); nothing until set. */
+    void setFindCallback (std::function<void()> callback) { find = std::move (callback); }
 
     /** What command 31 (Find Duplicates) does; nothing until set. */
     void setFindDuplicatesCallback (std::function<void()> callback) { findDuplicates = std::move (callback); }
@@ -86,6 +89,7 @@ private:
     twitter::TwitterAccountState* account = nullptr;
     std::function<void()> openPresetWindow;
     std::function<void()> openDebugWindow;
+    std::function<void()> find;
     std::function<void()> findDuplicates;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ApplicationMenuCommands)

@@ -58,7 +58,7 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex (int topLevelMenuIndex, 
     {
         case 0: return makeFileMenu();
         case 1: addItems (menu, { C::editUndo, C::editRedo, separator, C::editCut, C::editCopy, C::editPaste, C::editClear,
-                                  separator, C::editCompare, C::editFindDuplicates }); break;
+                                  separator, C::editFind, C::editCompare, C::editFindDuplicates }); break;
         case 2: addItems (menu, { C::midiReceiveLibrary, C::midiWriteLibrary, separator, C::midiReceiveProgram, C::midiWriteProgram }); break;
         case 3: return makeOptionMenu();
         default: break;

@@ -95,6 +95,7 @@ void TolmVESKLibrarianApplication::prepareLibrary()
     commands.setTwitterAccountState (&twitterAccount);
     commands.setOpenPresetWindowCallback ([] { xTV200_ui::PresetWindowManager::getInstance()->openOrBringToFront(); });
     commands.setOpenDebugWindowCallback ([] { xTV200_ui::DebugWindowManager::getInstance()->openOrBringToFront(); });
+    commands.setFindCallback (&focusProgramSearch);
     commands.setFindDuplicatesCallback ([] { xTV200_ui::DuplicatesWindowManager::getInstance()->openOrBringToFront(); });
     xTV200_ui::NamedFonts::addNamedFonts();
     xTV200_preferences::PreferencesDataUpdater().applyListFontSize();
@@ -165,6 +166,12 @@ void TolmVESKLibrarianApplication::reopenPresetWindow()
     // The preset window opens behind the main window.
     if (auto* window = xTV200_ui::MainWindowManager::getInstance()->getWindow())
         window->toFront (true);
+}
+
+void TolmVESKLibrarianApplication::focusProgramSearch()
+{
+    if (auto* window = xTV200_ui::MainWindowManager::getInstance()->getWindow())
+        window->focusProgramSearch();
 }
 
 void TolmVESKLibrarianApplication::receiveLibrary()

@@ -44,6 +44,7 @@ private:
     static void createMenuLayer();
     static void receiveLibrary();
     static void reopenPresetWindow();
+    static void focusProgramSearch();
 
     application::LocalSocketInstanceHandOver handOver;
     bool started = false;

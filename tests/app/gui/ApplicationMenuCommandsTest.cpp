@@ -243,7 +243,7 @@ TEST_F (ApplicationMenuManagerTest, MenusShowTheDeveloperAndDebugItemsOnlyInThei
 {
     setModes (false, false);
     EXPECT_EQ (itemsOf (0), (std::vector<int> { 1, 2, 3, 4, 0, 5, 6, 0, 26, 27, 0, 28, 0, 9 }));
-    EXPECT_EQ (itemsOf (1), (std::vector<int> { 10, 11, 0, 12, 13, 14, 15, 0, 30, 31 }));
+    EXPECT_EQ (itemsOf (1), (std::vector<int> { 10, 11, 0, 12, 13, 14, 15, 0, 29, 30, 31 }));
     EXPECT_EQ (itemsOf (2), (std::vector<int> { 16, 17, 0, 18, 19 }));
     EXPECT_EQ (itemsOf (3), (std::vector<int> { 22, 0, 20, 21, 0, 23 }));
 
