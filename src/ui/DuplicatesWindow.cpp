@@ -27,8 +27,14 @@ void scrollProgramListTo (int slot)
     auto* window = MainWindowManager::getInstance()->getWindow();
     auto* main = window != nullptr ? dynamic_cast<MainComponent*> (window->getContentComponent()) : nullptr;
 
-    if (main != nullptr)
-        main->getLeftPane().getProgramList().getList().scrollToEnsureRowIsOnscreen (slot);
+    if (main == nullptr)
+        return;
+
+    // A search may show the list filtered: the slot's row is not its number.
+    auto& programList = main->getLeftPane().getProgramList();
+
+    if (const auto row = programList.getRowMap().getRow (slot); row >= 0)
+        programList.getList().scrollToEnsureRowIsOnscreen (row);
 }
 } // namespace
 

@@ -170,6 +170,34 @@ TEST_F (DuplicatesWindowTest, DoubleClickingALibraryCopySelectsItsSlotInTheProgr
     EXPECT_NE (programList.getComponentForRowNumber (219), nullptr) << "the list is scrolled to the slot";
 }
 
+TEST_F (DuplicatesWindowTest, DoubleClickingScrollsAFilteredListToTheSlotsRow)
+{
+    xTV200_ui::MainWindowManager::getInstance()->setWindow (std::make_unique<xTV200_ui::MainAppWindow>());
+    auto* main = dynamic_cast<xTV200_ui::MainComponent*> (
+        xTV200_ui::MainWindowManager::getInstance()->getWindow()->getContentComponent());
+    ASSERT_NE (main, nullptr);
+    auto& programList = main->getLeftPane().getProgramList().getList();
+
+    // Slots 150-299 match the search, so slot 219 is row 69 of 150 rows.
+    for (int slot = 150; slot < 300; ++slot)
+    {
+        const auto name = ("Qzx " + juce::String (slot)).paddedRight (' ', ProgramData::nameLength);
+        for (int i = 0; i < ProgramData::nameLength; ++i)
+            library().getProgram (slot).setByte (i, static_cast<juce::uint8> (name[i]));
+    }
+    library().getProgram (219) = makeProgram ("Qzx Night", 1);
+    main->getLeftPane().getSearchField().setText ("Qzx", juce::sendNotificationSync);
+    test::deliverPendingMessages();
+    ASSERT_EQ (programList.getNumRows(), 150);
+
+    auto& list = openList();
+    ASSERT_EQ (list.getRowText (2), "Library 220\tQzx Night\trenamed");
+    doubleClickRow (list, 2);
+
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return programList.isRowSelected (69); }));
+    EXPECT_NE (programList.getComponentForRowNumber (69), nullptr) << "the list is scrolled to the slot's row";
+}
+
 TEST_F (DuplicatesWindowTest, FollowsEditsUndoOpenAndReloadedPresets)
 {
     library().getProgram (11) = makeProgram ("My Pad", 1);
