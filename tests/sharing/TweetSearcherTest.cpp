@@ -10,6 +10,7 @@
 #include "sharing/TweetStocker.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
+#include "support/TwitterWorkerGate.h"
 #include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
@@ -37,44 +38,6 @@ public:
     void tweetSearchStateChanged() override { ++heard; }
 
     int heard = 0;
-};
-
-/** Holds the Twitter worker until released, so that a test can change the
-    service between two pages of one search. */
-class WorkerGate final : public twitter::TwitterTaskBase
-{
-public:
-    WorkerGate()
-        : TwitterTaskBase (99, "WorkerGate", "TwitterTaskSearch")
-    {
-    }
-
-    bool run() override
-    {
-        std::unique_lock<std::mutex> guard (lock);
-        entered = true;
-        changed.notify_all();
-        changed.wait_for (guard, std::chrono::seconds (30), [this] { return open; });
-        return true;
-    }
-
-    bool waitUntilEntered()
-    {
-        std::unique_lock<std::mutex> guard (lock);
-        return changed.wait_for (guard, std::chrono::seconds (30), [this] { return entered; });
-    }
-
-    void release()
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        open = true;
-        changed.notify_all();
-    }
-
-private:
-    std::mutex lock;
-    std::condition_variable changed;
-    bool entered = false, open = false;
 };
 
 /** The new-tweet count of every slot of the factory prefix. */
@@ -223,7 +186,7 @@ TEST_P (TweetSearcherTest, AFailedPageKeepsWhatTheEarlierPagesBrought)
 {
     authorize();
     auto* processor = twitter::TwitterTaskProcessor::getInstance();
-    WorkerGate afterFirstPage, afterSecondPage;
+    test::TwitterWorkerGate afterFirstPage, afterSecondPage;
 
     // The worker runs one task at a time, in order: each gate holds it
     // before the next page's request.

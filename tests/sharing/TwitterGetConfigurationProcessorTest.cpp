@@ -6,6 +6,7 @@
 #include "app/OwnerOnlyFileWriter.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
+#include "support/TwitterWorkerGate.h"
 #include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
@@ -50,14 +51,21 @@ protected:
         emulator.stop();
     }
 
-    /** Runs one fetch to its end. */
+    /** Runs one fetch to its end. A gate holds the worker while the fetch
+        waits behind it, so the second start meets a fetch surely pending. */
     void runFetch()
     {
+        auto* processor = twitter::TwitterTaskProcessor::getInstance();
         auto& task = fetch->getTask();
+        test::TwitterWorkerGate gate;
+        processor->addTask (gate);
+        ASSERT_TRUE (gate.waitUntilEntered());
+
         ASSERT_TRUE (fetch->start());
         EXPECT_FALSE (fetch->start()) << "one fetch at a time";
+        gate.release();
         ASSERT_TRUE (test::runMessageLoopUntil (
-            [&] { return ! twitter::TwitterTaskProcessor::getInstance()->isPending (task); }, 30000));
+            [&] { return ! processor->isPending (task) && ! processor->isPending (gate); }, 30000));
         test::deliverPendingMessages();
     }
 
