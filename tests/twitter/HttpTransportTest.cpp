@@ -1,4 +1,5 @@
 #include "twitter/HttpTransport.h"
+#include "support/RefusingPort.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/OAuthCheckServer.h"
 #include "twitter/OAuthSigner.h"
@@ -224,10 +225,8 @@ TEST (HttpTransportFailure, CancellingFromAnotherThreadEndsTheRequest)
     EXPECT_EQ (response.resultCode, twitter::TwitterResultNetworkError);
 
     transport.resetCancellation();
-    juce::StreamingSocket closed;
-    ASSERT_TRUE (closed.createListener (0, "127.0.0.1"));
-    const auto refusedUrl = "http://127.0.0.1:" + std::to_string (closed.getBoundPort()) + "/";
-    closed.close();
+    const test::RefusingPort closed;
+    const auto refusedUrl = closed.getUrl ("/").toStdString();
 
     const auto refused = transport.perform ({HttpMethod::get, refusedUrl, HttpBodyKind::none, {}, {}});
     EXPECT_EQ (refused.failure, HttpFailure::other) << refused.errorText;

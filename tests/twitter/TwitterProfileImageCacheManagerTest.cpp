@@ -1,5 +1,6 @@
 #include "twitter/TwitterProfileImageCacheManager.h"
 #include "support/MessageLoop.h"
+#include "support/RefusingPort.h"
 #include "support/TemporaryFolder.h"
 #include "twitter/ProfileImageServer.h"
 #include "twitter/TestCertificateAuthority.h"
@@ -97,10 +98,8 @@ TEST_F (TwitterProfileImageCacheManagerTest, NewAuthorsAreFetchedOneAfterAnother
 
 TEST_F (TwitterProfileImageCacheManagerTest, FailedPicturesAreNeverFetchedAgainAndHoldUpNoOther)
 {
-    juce::StreamingSocket closed;
-    closed.createListener (0, "127.0.0.1");
-    const auto refusedUrl = "http://127.0.0.1:" + juce::String (closed.getBoundPort()) + "/picture/48x48/x";
-    closed.close();
+    const test::RefusingPort closed;
+    const auto refusedUrl = closed.getUrl ("/picture/48x48/x");
 
     const auto tooLarge =
         "/large/" + juce::String (twitter::TwitterProfileImageFetcher::maximumImageSize + 1) + "/z";

@@ -1,4 +1,5 @@
 #include "twitter/TwitterProfileImageFetcher.h"
+#include "support/RefusingPort.h"
 #include "twitter/ProfileImageServer.h"
 #include "twitter/TwitterProfileImageCache.h"
 #include "twitter/TwitterResultCode.h"
@@ -14,11 +15,7 @@ constexpr auto bound = TwitterProfileImageFetcher::maximumImageSize;
 // A URL of 127.0.0.1 where nothing listens: the port was bound and let go.
 juce::String refusedUrl()
 {
-    juce::StreamingSocket socket;
-    socket.createListener (0, "127.0.0.1");
-    const auto port = socket.getBoundPort();
-    socket.close();
-    return "http://127.0.0.1:" + juce::String (port) + "/picture/48x48/refused";
+    return test::RefusingPort::getShared().getUrl ("/picture/48x48/refused");
 }
 
 struct FetchCase final

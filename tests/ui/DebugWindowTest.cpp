@@ -18,6 +18,7 @@
 #include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
 #include "support/FreshSingletons.h"
+#include "support/RefusingPort.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
 #include "ui/CTRVClipboard.h"
@@ -323,10 +324,8 @@ TEST_F (DebugWindowTest, TweetTabShowsTheLastSearchsError)
     EXPECT_EQ (tweets.getSearchErrorText(), "Last search error: none");
 
     // A port nobody listens on: the search fails in the transport.
-    juce::StreamingSocket listener;
-    ASSERT_TRUE (listener.createListener (0, "127.0.0.1"));
-    const auto port = listener.getBoundPort();
-    listener.close();
+    const test::RefusingPort refusing;
+    const auto port = refusing.getPort();
 
     twitter::TwitterServiceSettings settings;
     settings.apiBaseUrl = "http://127.0.0.1:" + juce::String (port);

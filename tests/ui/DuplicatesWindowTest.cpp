@@ -186,7 +186,7 @@ TEST_F (DuplicatesWindowTest, DoubleClickingScrollsAFilteredListToTheSlotsRow)
             library().getProgram (slot).setByte (i, static_cast<juce::uint8> (name[i]));
     }
     library().getProgram (219) = makeProgram ("Qzx Night", 1);
-    main->getLeftPane().getSearchField().setText ("Qzx", juce::sendNotificationSync);
+    main->getLeftPane().getSearchField().setText ("Qzx", true);
     test::deliverPendingMessages();
     ASSERT_EQ (programList.getNumRows(), 150);
 

@@ -2,6 +2,7 @@
 #include "app/VirtualTwitterSession.h"
 #include "base/LocalizedText.h"
 #include "sharing/TwitterBrowserUrlModel.h"
+#include "support/RefusingPort.h"
 #include "support/TemporaryFolder.h"
 #include "ui/TweetItemComponent.h"
 #include "ui/TwitterBrowserComponent.h"
@@ -31,11 +32,7 @@ protected:
         ASSERT_TRUE (session->start (twitter::TwitterDialect::v2, error)) << error;
         userPage = session->getSettings().webBaseUrl + "/" + session->getScreenName();
 
-        // A port that was free a moment ago and has no listener now.
-        juce::StreamingSocket probe;
-        ASSERT_TRUE (probe.createListener (0, "127.0.0.1"));
-        closedPortUrl = "http://127.0.0.1:" + juce::String (probe.getBoundPort()) + "/closed";
-        probe.close();
+        closedPortUrl = closedPort.getUrl ("/closed");
 
         writeLog ({linking (1, 5, userPage), linking (2, 6, "https://two.example/"),
                    linking (3, 5, "file:///etc/hostname"), linking (4, 5, closedPortUrl)});
@@ -83,6 +80,7 @@ protected:
 
     test::TemporaryFolder preferencesFolder;
     std::unique_ptr<application::VirtualTwitterSession> session;
+    const test::RefusingPort closedPort;
     juce::String userPage, closedPortUrl;
 };
 
