@@ -41,7 +41,7 @@ public:
     void draw (juce::Graphics& g) const;
 
     static constexpr float leftInset = 5.0f;
-    static constexpr float topInset = 2.0f;
+    static constexpr float topInset = 4.0f;
 
 private:
     struct Character
