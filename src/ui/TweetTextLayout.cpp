@@ -1,5 +1,7 @@
 #include "ui/TweetTextLayout.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -25,8 +27,10 @@ bool isWide (juce::juce_wchar c) noexcept
 /** Closing marks that never begin a line. */
 bool isClosing (juce::juce_wchar c) noexcept
 {
-    return juce::String (L"\u3001\u3002\uff0c\uff0e\u300d\u300f\uff09\u3011\uff01\uff1f\u30fc\u3063\u30c3\u3083\u30e3")
-               .containsChar (c);
+    // 、 。 ， ． 」 』 ） 】 ！ ？ ー っ ッ ゃ ャ
+    constexpr juce::juce_wchar closing[]{0x3001, 0x3002, 0xff0c, 0xff0e, 0x300d, 0x300f, 0xff09, 0x3011,
+                                         0xff01, 0xff1f, 0x30fc, 0x3063, 0x30c3, 0x3083, 0x30e3};
+    return std::find (std::begin (closing), std::end (closing), c) != std::end (closing);
 }
 
 bool canBreakBefore (const std::vector<juce::juce_wchar>& chars, size_t i) noexcept
