@@ -19,6 +19,16 @@ constexpr int textX = 64;
 constexpr int textY = 20;
 constexpr int minimumHeight = 72;
 
+int textWidthIn (int rowWidth)
+{
+    return rowWidth - 76;
+}
+
+int heightForText (int textHeight)
+{
+    return juce::jmax (minimumHeight, textY + textHeight + 28);
+}
+
 void setUpGreyLabel (juce::Label& label, const char* fontName, juce::Justification justification)
 {
     label.setFont (FontLibrary::getInstance()->getFont (fontName));
@@ -72,15 +82,7 @@ TweetItemComponent::~TweetItemComponent()
 
 int TweetItemComponent::measureHeight (const twitter::Tweet& tweet, int width)
 {
-    TweetTextDisplayComponent display;
-    return measureHeight (tweet, width, display);
-}
-
-int TweetItemComponent::measureHeight (const twitter::Tweet& tweet, int width, TweetTextDisplayComponent& display)
-{
-    display.setSize (width - 76, 16);
-    display.setTweet (tweet);
-    return juce::jmax (minimumHeight, textY + display.getTextHeight() + 28);
+    return heightForText (TweetTextDisplayComponent::measureTextHeight (tweet, textWidthIn (width)));
 }
 
 juce::String TweetItemComponent::formatDate (const juce::String& createdAt)
@@ -113,7 +115,7 @@ void TweetItemComponent::setTweet (const twitter::Tweet& newTweet)
         picture.setImage (settings.pictures->getImageFor (author.getUserId(), author.getProfileImageUrl()));
 
     resized();
-    setSize (getWidth(), juce::jmax (minimumHeight, textY + text.getTextHeight() + 28));
+    setSize (getWidth(), heightForText (text.getTextHeight()));
 }
 
 void TweetItemComponent::paint (juce::Graphics& g)
@@ -132,8 +134,9 @@ void TweetItemComponent::resized()
     userName.setBounds (textX, 3, nameFont.getStringWidth (userName.getButtonText()) + 20, 16);
     screenName.setBounds (userName.getRight(), 2, 160, 16);
     date.setBounds (w - 102, 0, 80, 16);
-    text.setBounds (textX, textY, w - 76, text.getHeight());
-    text.setSize (w - 76, text.getTextHeight() + 3);
+    // The width first: the lines break at it, and the height follows them.
+    text.setBounds (textX, textY, textWidthIn (w), text.getHeight());
+    text.setSize (textWidthIn (w), text.getTextHeight() + 3);
     retweetButton.setBounds (w - 38, h - 20, 24, 14);
     deleteButton.setBounds (w - 38, h - 20, 24, 15);
 }

@@ -25,12 +25,9 @@ public:
 
     void setTweet (const twitter::Tweet& newTweet);
 
-    /** The height a row of that width takes for the tweet. */
+    /** The height a row of that width takes for the tweet, measured without
+        making a row: a long list is measured quickly. */
     static int measureHeight (const twitter::Tweet& tweet, int width);
-
-    /** The same, laying the text out in display, so that a long list is
-        measured with one text display instead of one per row. */
-    static int measureHeight (const twitter::Tweet& tweet, int width, TweetTextDisplayComponent& display);
 
     /** "30 Mar (Sat)" in local time; "----" for a date that cannot be read. */
     static juce::String formatDate (const juce::String& createdAt);

@@ -7,20 +7,21 @@
 
 namespace xTV200_ui
 {
-TweetTextDisplayComponent::TweetTextDisplayComponent()
-    : juce::TextEditor ("tweet label")
+namespace
 {
-    setMultiLine (true, true);
-    setReadOnly (true);
-    setCaretVisible (false);
-    setScrollbarsShown (false);
-    setPopupMenuEnabled (false);
-    setWhitespaceUnderlined (false);
-    setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-    setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-    setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    setColour (juce::TextEditor::highlightColourId, juce::Colours::transparentBlack);
-    setMouseCursor (juce::MouseCursor::NormalCursor);
+TweetTextLayout layOutText (const twitter::Tweet& tweet, const std::vector<int>& linkMap, int width)
+{
+    if (tweet.getId().isEmpty())
+        return {};
+
+    return {tweet.getText(), linkMap, FontLibrary::getInstance()->getFont ("TweetText"), width};
+}
+} // namespace
+
+TweetTextDisplayComponent::TweetTextDisplayComponent()
+{
+    setName ("tweet label");
+    setOpaque (false);
 }
 
 std::vector<int> TweetTextDisplayComponent::makeLinkMap (const twitter::Tweet& tweet)
@@ -47,37 +48,41 @@ std::vector<int> TweetTextDisplayComponent::makeLinkMap (const twitter::Tweet& t
     return map;
 }
 
+TweetTextLayout TweetTextDisplayComponent::layOut (const twitter::Tweet& tweet, int width)
+{
+    return layOutText (tweet, makeLinkMap (tweet), width);
+}
+
+int TweetTextDisplayComponent::measureTextHeight (const twitter::Tweet& tweet, int width)
+{
+    // Links change colours, not places: the height needs no link map.
+    return layOutText (tweet, {}, width).getHeight();
+}
+
 void TweetTextDisplayComponent::setTweet (const twitter::Tweet& newTweet)
 {
     tweet = newTweet;
-    clear();
-    linkMap.clear();
     pressedLink = -1;
+    linkMap = tweet.getId().isEmpty() ? std::vector<int>() : makeLinkMap (tweet);
+    layout = layOutText (tweet, linkMap, getWidth());
+    laidOutWidth = getWidth();
+    repaint();
+}
 
-    if (tweet.getId().isEmpty())
+void TweetTextDisplayComponent::resized()
+{
+    // Only the width moves line breaks.
+    if (getWidth() == laidOutWidth)
         return;
 
-    linkMap = makeLinkMap (tweet);
+    layout = layOutText (tweet, linkMap, getWidth());
+    laidOutWidth = getWidth();
+    repaint();
+}
 
-    const auto plain = FontLibrary::getInstance()->getFont ("TweetText");
-    const auto linked = plain.withStyle (plain.getStyleFlags() | juce::Font::underlined);
-    const auto& text = tweet.getText();
-
-    // Runs of characters alike are inserted together: one insertion per
-    // character would make a long list slow to fill.
-    for (int start = 0; start < text.length();)
-    {
-        const auto link = linkMap[static_cast<size_t> (start)];
-        auto end = start + 1;
-
-        while (end < text.length() && linkMap[static_cast<size_t> (end)] == link)
-            ++end;
-
-        setFont (link < 0 ? plain : linked);
-        setColour (juce::TextEditor::textColourId, juce::Colour (link < 0 ? 0xff000000 : 0xff0000ff));
-        insertTextAtCaret (text.substring (start, end));
-        start = end;
-    }
+void TweetTextDisplayComponent::paint (juce::Graphics& g)
+{
+    layout.draw (g);
 }
 
 int TweetTextDisplayComponent::getLinkAt (int characterIndex) const
@@ -89,18 +94,7 @@ int TweetTextDisplayComponent::getLinkAt (int characterIndex) const
 
 int TweetTextDisplayComponent::getLinkUnder (const juce::MouseEvent& event) const
 {
-    const auto position = event.getPosition();
-    const auto caret = getTextIndexAt (position.x, position.y);
-
-    // The editor gives the caret position nearest to the point, which lies
-    // after the character when the point is on its right half. Only a
-    // character whose own box holds the point counts: past the end of a
-    // line there is none.
-    for (const auto index : {caret - 1, caret})
-        if (index >= 0 && getTextBounds ({index, index + 1}).containsPoint (position))
-            return getLinkAt (index);
-
-    return -1;
+    return getLinkAt (layout.getCharacterAt (event.position));
 }
 
 void TweetTextDisplayComponent::mouseDown (const juce::MouseEvent& event)

@@ -75,8 +75,12 @@ void TwitterBeforeAuthorizeComponent::resized()
     notice.setBounds (16, message.getY() + message.getTextHeight() + 15, textWidth, 40);
     notice.setSize (textWidth, heightForText (notice, 40));
 
-    authorizeButton.setBounds (message.getBounds().getCentreX() - 199 / 2,
-                               notice.getY() + notice.getTextHeight() + 40, 199, 28);
+    // The caption keeps clear of the picture's rounded ends in every
+    // language: a longer one widens the button.
+    const auto captionWidth = authorizeButton.getFont().getStringWidthFloat (authorizeButton.getButtonText());
+    const auto buttonWidth = juce::jmax (199, static_cast<int> (std::ceil (captionWidth)) + 2 * captionMargin);
+    authorizeButton.setBounds (message.getBounds().getCentreX() - buttonWidth / 2,
+                               notice.getY() + notice.getTextHeight() + 40, buttonWidth, 28);
 }
 
 void TwitterBeforeAuthorizeComponent::buttonClicked (juce::Button* button)

@@ -23,6 +23,9 @@ public:
 
     void resized() override;
 
+    /** Room on either side of the button's caption, clear of its ends. */
+    static constexpr int captionMargin = 20;
+
 private:
     void buttonClicked (juce::Button* button) override;
 

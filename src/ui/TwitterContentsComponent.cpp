@@ -174,14 +174,13 @@ void TwitterContentsComponent::fillTree()
     const auto positions = xTV200_twitter::PresetTweetRelationHolder::getInstance()->getTweetPositions (
         found->prefix, found->programIndex);
     const auto rowWidth = juce::jmax (200, tree.getWidth() - tree.getViewport()->getScrollBarThickness());
-    TweetTextDisplayComponent measuring;
 
     for (int i = positions.size(); --i >= 0;)
     {
         const auto tweet = log.getTweet (positions[i]);
 
         if (tweet.getId().isNotEmpty())
-            root->addSubItem (new TweetContentItem (tweet, TweetItemComponent::measureHeight (tweet, rowWidth, measuring),
+            root->addSubItem (new TweetContentItem (tweet, TweetItemComponent::measureHeight (tweet, rowWidth),
                                                     rowSettings));
     }
 

@@ -3,6 +3,8 @@
 #include "app/PreferencesData.h"
 #include "app/StartupSingletons.h"
 #include "app/gui/ApplicationMenuManager.h"
+#include "base/CTRVResource.h"
+#include "base/DisplayLanguage.h"
 #include "base/LocalizedText.h"
 #include "sharing/TweetSearcher.h"
 #include "support/FreshSingletons.h"
@@ -171,8 +173,33 @@ TEST_F (TwitterBeforeAuthorizeTest, NarrowPanesWrapTheTextsWithoutOverlap)
         EXPECT_GE (notice.getY(), message.getY() + message.getTextHeight());
         EXPECT_GE (button.getY(), notice.getY() + notice.getTextHeight());
         EXPECT_NEAR (button.getBounds().getCentreX(), message.getBounds().getCentreX(), 1);
-        EXPECT_EQ (button.getWidth(), 199);
+        EXPECT_GE (button.getWidth(), 199);
         EXPECT_EQ (button.getHeight(), 28);
+    }
+}
+
+// Each language's caption keeps clear of the button's rounded ends.
+TEST_F (TwitterBeforeAuthorizeTest, TheButtonFitsItsCaptionInEveryLanguage)
+{
+    ASSERT_NE (invitation(), nullptr);
+    auto& shown = *invitation();
+    auto* button = dynamic_cast<ui::ImageTextButton*> (&shown.getAuthorizeButton());
+    ASSERT_NE (button, nullptr);
+
+    for (const auto language : {application::DisplayLanguage::english, application::DisplayLanguage::japanese})
+    {
+        const auto caption =
+            CTRVResource (CTRVResource::getEmbeddedTable (language)).getText ("TwitterBeforeAuthorizeButton");
+        ASSERT_TRUE (caption.isNotEmpty());
+        button->setButtonText (caption);
+        shown.resized();
+
+        const auto captionWidth = button->getFont().getStringWidthFloat (caption);
+        EXPECT_GE (static_cast<float> (button->getWidth()),
+                   captionWidth + 2.0f * TwitterBeforeAuthorizeComponent::captionMargin)
+            << caption;
+        EXPECT_GE (button->getWidth(), 199) << caption;
+        EXPECT_NEAR (button->getBounds().getCentreX(), shown.getMessage().getBounds().getCentreX(), 1) << caption;
     }
 }
 

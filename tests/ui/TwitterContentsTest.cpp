@@ -196,25 +196,46 @@ TEST_F (TwitterContentsTest, EachShortUrlMarksItsFirstAppearance)
 
 TEST_F (TwitterContentsTest, APressAndReleaseOnOneLinkOpensItAndNothingElseDoes)
 {
-    xTV200_ui::TweetTextDisplayComponent text;
-    RecordingLinkListener listener;
-    text.setListener (&listener);
-    text.setSize (500, 40);
-    text.setTweet (makeLinkedTweet());
+    // Characters 5-19 are the first link, 25-39 the second, 2 and 22 plain.
+    struct Case
+    {
+        const char* name;
+        int pressed, released;
+        std::vector<std::pair<int, juce::String>> opened;
+    };
+    const Case cases[]{
+        {"click on the second link", 30, 30, {{1, "https://two.example/b"}}},
+        {"press and release apart on one link", 6, 18, {{0, "https://one.example/a"}}},
+        {"click on plain text", 2, 2, {}},
+        {"from a link to plain text", 8, 22, {}},
+        {"from plain text to a link", 22, 8, {}},
+        {"from one link to the other", 8, 30, {}},
+        {"from a link to past the end of the line", 8, -1, {}},
+    };
 
-    clickCharacter (text, 30);
-    clickCharacter (text, 2);
-    ASSERT_EQ (listener.clicks.size(), 1u);
-    EXPECT_EQ (listener.clicks[0], (std::pair<int, juce::String>{1, "https://two.example/b"}));
+    for (const auto& c : cases)
+    {
+        xTV200_ui::TweetTextDisplayComponent text;
+        RecordingLinkListener listener;
+        text.setListener (&listener);
+        text.setSize (500, 40);
+        text.setTweet (makeLinkedTweet());
 
-    // Pressed on the first link, released over plain text.
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    const auto onLink = text.getTextBounds ({8, 9}).getBounds().getCentre().toFloat();
-    const auto offLink = text.getTextBounds ({22, 23}).getBounds().getCentre().toFloat();
-    text.mouseDown ({source, onLink, {}, 1.0f, 0, 0, 0, 0, &text, &text, now, onLink, now, 1, false});
-    text.mouseUp ({source, offLink, {}, 1.0f, 0, 0, 0, 0, &text, &text, now, onLink, now, 1, true});
-    EXPECT_EQ (listener.clicks.size(), 1u);
+        const auto& layout = text.getLayout();
+        const auto at = [&layout] (int index)
+        {
+            return index < 0 ? juce::Point<float> (490.0f, layout.getCharacterBounds (0).getCentreY())
+                             : layout.getCharacterBounds (index).getCentre();
+        };
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        const auto down = at (c.pressed);
+        const auto up = at (c.released);
+        text.mouseDown ({source, down, {}, 1.0f, 0, 0, 0, 0, &text, &text, now, down, now, 1, false});
+        text.mouseUp ({source, up, {}, 1.0f, 0, 0, 0, 0, &text, &text, now, down, now, 1, true});
+
+        EXPECT_EQ (listener.clicks, c.opened) << c.name;
+    }
 }
 
 TEST_F (TwitterContentsTest, AClickedLinkBecomesTheBrowsersAddress)

@@ -126,7 +126,7 @@ protected:
     /** A press and release at the middle of the character at index. */
     static void clickCharacter (xTV200_ui::TweetTextDisplayComponent& text, int index)
     {
-        const auto point = text.getTextBounds ({index, index + 1}).getBounds().getCentre().toFloat();
+        const auto point = text.getLayout().getCharacterBounds (index).getCentre();
         auto source = juce::Desktop::getInstance().getMainMouseSource();
         const auto now = juce::Time::getCurrentTime();
         const juce::MouseEvent event (source, point, {}, juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f,
