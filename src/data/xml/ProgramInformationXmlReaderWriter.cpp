@@ -4,7 +4,8 @@
 
 namespace xTV200_data
 {
-std::unique_ptr<juce::XmlElement> ProgramInformationXmlReaderWriter::createXml (const ProgramInformation& information)
+std::unique_ptr<juce::XmlElement>
+ProgramInformationXmlReaderWriter::createXml (const ProgramInformation& information)
 {
     auto root = std::make_unique<juce::XmlElement> (rootName);
     root->createNewChildElement ("Programmer")->addTextElement (information.programmer);
@@ -12,15 +13,28 @@ std::unique_ptr<juce::XmlElement> ProgramInformationXmlReaderWriter::createXml (
     return root;
 }
 
-bool ProgramInformationXmlReaderWriter::readXml (const juce::XmlElement& root, ProgramInformation& information)
+void ProgramInformationXmlReaderWriter::writeDocument (const ProgramInformation& information,
+                                                       juce::OutputStream& out)
+{
+    XmlDocumentText::writeDeclaration (out);
+    out << '<' << rootName << '>';
+    XmlDocumentText::writeTextElement (out, 2, "Programmer", information.programmer);
+    XmlDocumentText::writeTextElement (out, 2, "Comment", information.comment);
+    XmlDocumentText::writeNewLine (out, 0);
+    out << "</" << rootName << '>';
+    XmlDocumentText::writeNewLine (out, 0);
+}
+
+bool ProgramInformationXmlReaderWriter::readXml (const juce::XmlElement& root,
+                                                 ProgramInformation& information)
 {
     if (! XmlDocumentText::hasName (root, rootName))
         return false;
 
     const std::pair<const char*, juce::String*> fields[] = {
-        { "Programmer", &information.programmer }, { "Comment", &information.comment },
-        { "PlayListID", &information.playListID }, { "SearchWord", &information.searchWord },
-        { "YouTubeLink", &information.youTubeLink },
+        {"Programmer", &information.programmer},   {"Comment", &information.comment},
+        {"PlayListID", &information.playListID},   {"SearchWord", &information.searchWord},
+        {"YouTubeLink", &information.youTubeLink},
     };
 
     for (const auto& [name, field] : fields)

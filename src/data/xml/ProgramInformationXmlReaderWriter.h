@@ -21,6 +21,11 @@ public:
 
     static std::unique_ptr<juce::XmlElement> createXml (const ProgramInformation& information);
 
+    /** Writes the document of createXml() byte for byte as XmlDocumentText
+        writes it, without building the element tree: a library file holds
+        300 of them, and the tree took most of their cost. */
+    static void writeDocument (const ProgramInformation& information, juce::OutputStream& out);
+
     /** Each element that is present sets its field; the others keep theirs.
         False when the root is not a program information document.
     */
