@@ -277,6 +277,13 @@ bool MemoryBasedZipUncompressor::hasEntry (const juce::String& name) const
     return entryData.find (name) != entryData.end();
 }
 
+const juce::MemoryBlock* MemoryBasedZipUncompressor::findEntryData (const juce::String& name) const
+{
+    const juce::ScopedLock scopedLock (lock);
+    const auto found = entryData.find (name);
+    return found != entryData.end() ? &found->second : nullptr;
+}
+
 juce::MemoryBlock MemoryBasedZipUncompressor::getEntryData (const juce::String& name) const
 {
     const juce::ScopedLock scopedLock (lock);

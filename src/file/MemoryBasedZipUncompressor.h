@@ -113,6 +113,10 @@ public:
     /** Whether uncompressAll() stored an entry of exactly this name. */
     bool hasEntry (const juce::String& name) const;
 
+    /** The bytes stored under the name, or nullptr; valid until the entries
+        are taken (takeCompressedStreams()) or the archive is deleted. */
+    const juce::MemoryBlock* findEntryData (const juce::String& name) const;
+
     /** The bytes stored under the name; an empty block when there are none. */
     juce::MemoryBlock getEntryData (const juce::String& name) const;
 

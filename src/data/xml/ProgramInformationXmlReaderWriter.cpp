@@ -1,5 +1,6 @@
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
 
+#include "data/xml/PlainXmlCursor.h"
 #include "data/xml/XmlDocumentText.h"
 
 namespace xTV200_data
@@ -23,6 +24,25 @@ void ProgramInformationXmlReaderWriter::writeDocument (const ProgramInformation&
     XmlDocumentText::writeNewLine (out, 0);
     out << "</" << rootName << '>';
     XmlDocumentText::writeNewLine (out, 0);
+}
+
+bool ProgramInformationXmlReaderWriter::readPlainDocument (const void* bytes, size_t numBytes,
+                                                           ProgramInformation& information)
+{
+    static const auto start = std::string ("<") + rootName + ">\r\n  <Programmer>";
+    static const auto end = std::string ("</Comment>\r\n</") + rootName + ">\r\n";
+
+    PlainXmlCursor cursor (bytes, numBytes);
+    juce::String programmer, comment;
+
+    if (! (cursor.skipDeclaration() && cursor.skip (start.c_str()) && cursor.readText (programmer) &&
+           cursor.skip ("</Programmer>\r\n  <Comment>") && cursor.readText (comment) &&
+           cursor.skip (end.c_str()) && cursor.isAtEnd()))
+        return false;
+
+    information.programmer = programmer;
+    information.comment = comment;
+    return true;
 }
 
 bool ProgramInformationXmlReaderWriter::readXml (const juce::XmlElement& root,
