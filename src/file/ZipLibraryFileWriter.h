@@ -15,7 +15,8 @@ namespace xTV200_file
 {
 /** Collects the entries of one of the librarian's zip files and writes them,
     with the table of contents "FileInformation.xml" as the last entry. Every
-    entry is deflated at level 5.
+    entry is deflated: short text with fixed codes, the rest at level 5 (see
+    RawDeflater).
 
     Use one writer per file: entries are added in the order they should appear.
 */
