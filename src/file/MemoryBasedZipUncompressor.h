@@ -131,10 +131,11 @@ public:
 
 private:
     void readCentralDirectory();
-    juce::Result uncompressEntry (juce::InputStream& archive, libdeflate_decompressor& inflater,
-                                  const EntryRecord& entry, juce::MemoryBlock& stored,
-                                  juce::MemoryBlock& result);
-    static juce::Result inflate (libdeflate_decompressor& inflater, const juce::MemoryBlock& stored,
+    struct Inflaters;
+
+    juce::Result uncompressEntry (juce::InputStream& archive, Inflaters& inflaters, const EntryRecord& entry,
+                                  juce::MemoryBlock& stored, juce::MemoryBlock& result);
+    static juce::Result inflate (Inflaters& inflaters, const juce::MemoryBlock& stored,
                                  const EntryRecord& entry, juce::MemoryBlock& result);
     juce::Result checkEntryCanBeRead (const EntryRecord& entry) const;
 
