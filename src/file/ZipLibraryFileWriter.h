@@ -15,7 +15,7 @@ namespace xTV200_file
 {
 /** Collects the entries of one of the librarian's zip files and writes them,
     with the table of contents "FileInformation.xml" as the last entry. Every
-    entry is deflated: short text with fixed codes, the rest at level 5 (see
+    entry is deflated: short text with fixed codes, the rest at level 1 (see
     RawDeflater).
 
     Use one writer per file: entries are added in the order they should appear.
@@ -63,7 +63,7 @@ public:
 
     static constexpr const char* favoriteEntryName = "FavoriteData.fav_data";
     static constexpr const char* presetInformationEntryName = "PresetInformation.xml";
-    static constexpr int compressionLevel = 5;
+    static constexpr int compressionLevel = 1;
 
 private:
     using DocumentWriter = std::function<void (juce::OutputStream&)>;
