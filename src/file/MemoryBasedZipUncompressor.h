@@ -4,8 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct libdeflate_decompressor;
@@ -144,7 +144,14 @@ private:
     juce::String directoryError;
     bool opened = false;
     juce::CriticalSection lock;
-    std::map<juce::String, juce::MemoryBlock> entryData;
+    struct NameHash
+    {
+        size_t operator() (const juce::String& name) const noexcept { return name.hash(); }
+    };
+
+    // Hashed: a library's 602 names cost an ordered map more comparisons than
+    // its entries took to inflate. Elements stay in place as it grows.
+    std::unordered_map<juce::String, juce::MemoryBlock, NameHash> entryData;
     bool keepsStreams = false;
     bool uncompressed = false;
 
