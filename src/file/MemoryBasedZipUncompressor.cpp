@@ -8,6 +8,27 @@
 
 namespace file
 {
+/** Inflaters need no setting up between entries. Streams that begin with a
+    block of fixed codes (as this program writes short text) get one of their
+    own: it keeps the tables of those codes from one entry to the next, which
+    an inflater switching between kinds of block builds again each time. */
+struct MemoryBasedZipUncompressor::Inflaters
+{
+    using Pointer = std::unique_ptr<libdeflate_decompressor, decltype (&libdeflate_free_decompressor)>;
+
+    Pointer fixedCodes{libdeflate_alloc_decompressor(), &libdeflate_free_decompressor};
+    Pointer others{libdeflate_alloc_decompressor(), &libdeflate_free_decompressor};
+
+    bool wereMade() const noexcept { return fixedCodes != nullptr && others != nullptr; }
+
+    libdeflate_decompressor& forStream (const juce::MemoryBlock& stream) const noexcept
+    {
+        // The first block's type: bits 1 and 2 of the first byte, 1 for fixed codes.
+        const auto first = stream.isEmpty() ? 0 : static_cast<const juce::uint8*> (stream.getData())[0];
+        return ((first >> 1) & 3) == 1 ? *fixedCodes : *others;
+    }
+};
+
 //==============================================================================
 MemoryBasedZipUncompressor::ZipInputStream::ZipInputStream (juce::InputStream& archive,
                                                             const EntryRecord& record)
@@ -148,17 +169,15 @@ juce::Result MemoryBasedZipUncompressor::uncompressAll()
     constexpr int bufferSize = 64 * 1024;
     juce::BufferedInputStream bufferedArchive (archive.release(), bufferSize, true);
 
-    // One inflater for every entry: it needs no setting up between them.
-    const std::unique_ptr<libdeflate_decompressor, decltype (&libdeflate_free_decompressor)> inflater (
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    Inflaters inflaters;
 
-    if (inflater == nullptr)
+    if (! inflaters.wereMade())
         return juce::Result::fail ("Out of memory");
 
     for (const auto& entry : entries)
     {
         juce::MemoryBlock stored, bytes;
-        const auto result = uncompressEntry (bufferedArchive, *inflater, entry, stored, bytes);
+        const auto result = uncompressEntry (bufferedArchive, inflaters, entry, stored, bytes);
 
         if (result.failed())
             return result;
@@ -214,8 +233,7 @@ juce::Result MemoryBasedZipUncompressor::checkEntryCanBeRead (const EntryRecord&
     return juce::Result::ok();
 }
 
-juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& archive,
-                                                          libdeflate_decompressor& inflater,
+juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& archive, Inflaters& inflaters,
                                                           const EntryRecord& entry, juce::MemoryBlock& stored,
                                                           juce::MemoryBlock& result)
 {
@@ -235,7 +253,7 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& arc
 
     if (! entry.compressed)
         result = std::move (stored);
-    else if (const auto inflated = inflate (inflater, stored, entry, result); inflated.failed())
+    else if (const auto inflated = inflate (inflaters, stored, entry, result); inflated.failed())
         return inflated;
 
     if (ZipCrc32::of (result) != entry.checksum)
@@ -244,9 +262,8 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry (juce::InputStream& arc
     return juce::Result::ok();
 }
 
-juce::Result MemoryBasedZipUncompressor::inflate (libdeflate_decompressor& inflater,
-                                                  const juce::MemoryBlock& stored, const EntryRecord& entry,
-                                                  juce::MemoryBlock& result)
+juce::Result MemoryBasedZipUncompressor::inflate (Inflaters& inflaters, const juce::MemoryBlock& stored,
+                                                  const EntryRecord& entry, juce::MemoryBlock& result)
 {
     // Deflate data grows at most about a thousandfold, so a claim beyond that
     // is false and is refused before its memory is taken.
@@ -259,8 +276,9 @@ juce::Result MemoryBasedZipUncompressor::inflate (libdeflate_decompressor& infla
     // inflate to more at the claim.
     result.setSize (entry.uncompressedSize);
     size_t numInflated = 0;
-    const auto outcome = libdeflate_deflate_decompress (&inflater, stored.getData(), stored.getSize(),
-                                                        result.getData(), result.getSize(), &numInflated);
+    const auto outcome =
+        libdeflate_deflate_decompress (&inflaters.forStream (stored), stored.getData(), stored.getSize(),
+                                       result.getData(), result.getSize(), &numInflated);
 
     if (outcome == LIBDEFLATE_BAD_DATA)
         return juce::Result::fail ("Damaged compressed data: " + entry.name);
@@ -275,6 +293,13 @@ bool MemoryBasedZipUncompressor::hasEntry (const juce::String& name) const
 {
     const juce::ScopedLock scopedLock (lock);
     return entryData.find (name) != entryData.end();
+}
+
+const juce::MemoryBlock* MemoryBasedZipUncompressor::findEntryData (const juce::String& name) const
+{
+    const juce::ScopedLock scopedLock (lock);
+    const auto found = entryData.find (name);
+    return found != entryData.end() ? &found->second : nullptr;
 }
 
 juce::MemoryBlock MemoryBasedZipUncompressor::getEntryData (const juce::String& name) const

@@ -4,8 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct libdeflate_decompressor;
@@ -113,6 +113,10 @@ public:
     /** Whether uncompressAll() stored an entry of exactly this name. */
     bool hasEntry (const juce::String& name) const;
 
+    /** The bytes stored under the name, or nullptr; valid until the entries
+        are taken (takeCompressedStreams()) or the archive is deleted. */
+    const juce::MemoryBlock* findEntryData (const juce::String& name) const;
+
     /** The bytes stored under the name; an empty block when there are none. */
     juce::MemoryBlock getEntryData (const juce::String& name) const;
 
@@ -127,10 +131,11 @@ public:
 
 private:
     void readCentralDirectory();
-    juce::Result uncompressEntry (juce::InputStream& archive, libdeflate_decompressor& inflater,
-                                  const EntryRecord& entry, juce::MemoryBlock& stored,
-                                  juce::MemoryBlock& result);
-    static juce::Result inflate (libdeflate_decompressor& inflater, const juce::MemoryBlock& stored,
+    struct Inflaters;
+
+    juce::Result uncompressEntry (juce::InputStream& archive, Inflaters& inflaters, const EntryRecord& entry,
+                                  juce::MemoryBlock& stored, juce::MemoryBlock& result);
+    static juce::Result inflate (Inflaters& inflaters, const juce::MemoryBlock& stored,
                                  const EntryRecord& entry, juce::MemoryBlock& result);
     juce::Result checkEntryCanBeRead (const EntryRecord& entry) const;
 
@@ -139,7 +144,14 @@ private:
     juce::String directoryError;
     bool opened = false;
     juce::CriticalSection lock;
-    std::map<juce::String, juce::MemoryBlock> entryData;
+    struct NameHash
+    {
+        size_t operator() (const juce::String& name) const noexcept { return name.hash(); }
+    };
+
+    // Hashed: a library's 602 names cost an ordered map more comparisons than
+    // its entries took to inflate. Elements stay in place as it grows.
+    std::unordered_map<juce::String, juce::MemoryBlock, NameHash> entryData;
     bool keepsStreams = false;
     bool uncompressed = false;
 

@@ -1,5 +1,7 @@
 #include "file/RawDeflater.h"
 
+#include "file/FixedCodeDeflater.h"
+
 #include <libdeflate.h>
 
 namespace file
@@ -14,6 +16,11 @@ RawDeflater::~RawDeflater() = default;
 
 bool RawDeflater::compress (const void* data, size_t numBytes, int level, juce::MemoryOutputStream& target)
 {
+    // Short text, such as a library's program documents, costs the general
+    // compressor far more to set up for than to deflate.
+    if (FixedCodeDeflater::suits (data, numBytes))
+        return FixedCodeDeflater::compress (data, numBytes, target);
+
     level = juce::jlimit (1, 9, level);
 
     if (compressor == nullptr || compressorLevel != level)
@@ -34,7 +41,8 @@ bool RawDeflater::compress (const void* data, size_t numBytes, int level, juce::
         outputSize = bound;
     }
 
-    const auto size = libdeflate_deflate_compress (compressor.get(), data, numBytes, output.get(), outputSize);
+    const auto size =
+        libdeflate_deflate_compress (compressor.get(), data, numBytes, output.get(), outputSize);
     return size > 0 && target.write (output.get(), size);
 }
 } // namespace file

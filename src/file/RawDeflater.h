@@ -22,7 +22,8 @@ public:
     ~RawDeflater();
 
     /** Appends the raw deflate stream of the numBytes at data, compressed at
-        level (clamped to 1 to 9), to target. Returns false when the
+        level (clamped to 1 to 9), to target; short text is deflated with the
+        fixed codes instead (see FixedCodeDeflater), whatever the level. Returns false when the
         compressor cannot be made or the target cannot take the stream.
     */
     bool compress (const void* data, size_t numBytes, int level, juce::MemoryOutputStream& target);

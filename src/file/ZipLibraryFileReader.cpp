@@ -2,6 +2,7 @@
 
 #include "base/BoundedXmlReader.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
+#include "data/xml/PlainXmlCursor.h"
 #include "data/xml/PresetInformationXmlReaderWriter.h"
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
 #include "data/xml/XmlDocumentText.h"
@@ -9,6 +10,7 @@
 
 namespace xTV200_file
 {
+using xTV200_data::ProgramInformationXmlReaderWriter;
 using xTV200_data::XmlDocumentText;
 namespace ReadResult = file::ReadResult;
 
@@ -52,12 +54,77 @@ int ZipLibraryFileReader::read()
 std::unique_ptr<juce::XmlElement> ZipLibraryFileReader::parseEntry (const juce::String& entryName) const
 {
     // A missing entry reads as empty text, which holds no document.
-    const auto bytes = archive->getEntryData (entryName);
+    const auto* bytes = archive->findEntryData (entryName);
+    return bytes != nullptr ? parse (*bytes) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> ZipLibraryFileReader::parse (const juce::MemoryBlock& bytes)
+{
     return BoundedXmlReader::parse (XmlDocumentText::decodeUtf8 (bytes.getData(), bytes.getSize()));
+}
+
+bool ZipLibraryFileReader::readPlainTableOfContents (const juce::MemoryBlock& bytes, int& code)
+{
+    // The table as this program writes it; the lists are filled only once
+    // all of it has been read that way.
+    xTV200_data::PlainXmlCursor cursor (bytes.getData(), bytes.getSize());
+    std::vector<FavoriteFileInformation> favoriteItems;
+    std::vector<ProgramFileInformation> programItems;
+    std::vector<PresetInformationFileInformation> presetItems;
+    juce::String product, name, binaryName;
+
+    if (! (cursor.skipDeclaration() && cursor.skip ("<VeskMSLibrarian_Data>\r\n  <Product>") &&
+           cursor.readText (product) && cursor.skip ("</Product>\r\n  <Contents NumFavoriteData=\"") &&
+           cursor.skipDigits() && cursor.skip ("\" NumProgramData=\"") && cursor.skipDigits() &&
+           cursor.skip ("\" NumPresetInformation=\"") && cursor.skipDigits() && cursor.skip ("\">")))
+        return false;
+
+    while (! cursor.skip ("\r\n  </Contents>\r\n</VeskMSLibrarian_Data>\r\n"))
+    {
+        if (cursor.skip ("\r\n    <ProgramData>\r\n      <Information>"))
+        {
+            if (! (cursor.readText (name) && cursor.skip ("</Information>\r\n      <ProgramBinary>") &&
+                   cursor.readText (binaryName) && cursor.skip ("</ProgramBinary>\r\n    </ProgramData>")))
+                return false;
+
+            programItems.push_back ({name, binaryName, {}});
+        }
+        else if (cursor.skip ("\r\n    <FavoriteData>\r\n      <File>"))
+        {
+            if (! (cursor.readText (name) && cursor.skip ("</File>\r\n    </FavoriteData>")))
+                return false;
+
+            favoriteItems.push_back ({name, {}});
+        }
+        else if (cursor.skip ("\r\n    <PresetInformation>\r\n      <File>"))
+        {
+            if (! (cursor.readText (name) && cursor.skip ("</File>\r\n    </PresetInformation>")))
+                return false;
+
+            presetItems.push_back ({name, {}});
+        }
+        else
+        {
+            return false;
+        }
+    }
+
+    if (! cursor.isAtEnd())
+        return false;
+
+    favorites = std::move (favoriteItems);
+    programs = std::move (programItems);
+    presetInformations = std::move (presetItems);
+    code = product.contains (productText) ? ReadResult::noError : ReadResult::differentTargetDevice;
+    return true;
 }
 
 int ZipLibraryFileReader::readTableOfContents()
 {
+    if (const auto* bytes = archive->findEntryData (tableOfContentsName))
+        if (int code = ReadResult::noError; readPlainTableOfContents (*bytes, code))
+            return code;
+
     const auto root = parseEntry (tableOfContentsName);
 
     if (root == nullptr)
@@ -148,20 +215,27 @@ int ZipLibraryFileReader::readPrograms()
 
     for (auto& item : programs)
     {
-        if (! archive->hasEntry (item.binaryEntryName) || ! archive->hasEntry (item.informationEntryName))
+        const auto* binary = archive->findEntryData (item.binaryEntryName);
+        const auto* document = archive->findEntryData (item.informationEntryName);
+
+        if (binary == nullptr || document == nullptr)
             return ReadResult::programDataMissing;
 
-        const auto binary = archive->getEntryData (item.binaryEntryName);
-
-        if (binary.getSize() < numBytes)
+        if (binary->getSize() < numBytes)
             return ReadResult::failedToReadProgramBinary;
 
-        item.program.setBytes (binary.getData(), numBytes);
+        item.program.setBytes (binary->getData(), numBytes);
+        auto& information = item.program.getInformation();
 
-        const auto root = parseEntry (item.informationEntryName);
+        // Documents in this program's own layout are read straight; any other
+        // goes through the general parser.
+        if (ProgramInformationXmlReaderWriter::readPlainDocument (document->getData(), document->getSize(),
+                                                                  information))
+            continue;
 
-        if (root == nullptr ||
-            ! xTV200_data::ProgramInformationXmlReaderWriter::readXml (*root, item.program.getInformation()))
+        const auto root = parse (*document);
+
+        if (root == nullptr || ! ProgramInformationXmlReaderWriter::readXml (*root, information))
             return ReadResult::failedToReadProgramInformation;
     }
 

@@ -85,11 +85,13 @@ public:
 
 private:
     int readTableOfContents();
+    bool readPlainTableOfContents (const juce::MemoryBlock& bytes, int& code);
     void collectItems (const juce::XmlElement& contents);
     int readFavorites();
     int readPresetInformations();
     int readPrograms();
     std::unique_ptr<juce::XmlElement> parseEntry (const juce::String& entryName) const;
+    static std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& bytes);
 
     std::unique_ptr<file::MemoryBasedZipUncompressor> archive;
     std::vector<FavoriteFileInformation> favorites;

@@ -18,16 +18,20 @@ void addFileElement (juce::XmlElement& parent, const char* name, const juce::Str
 }
 } // namespace
 
-void ZipLibraryFileWriter::addDocument (const juce::String& entryName, DocumentMaker createRoot)
+void ZipLibraryFileWriter::addDocument (const juce::String& entryName, DocumentWriter writeDocument)
 {
     // Written while the other entries are being compressed: a library's 300
     // documents are a good part of the work of saving it.
     builder.addDeferredEntry (
         entryName,
-        [createRoot = std::move (createRoot)]
+        [writeDocument = std::move (writeDocument)]
         {
-            const auto text = xTV200_data::XmlDocumentText::write (*createRoot());
-            return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
+            juce::MemoryBlock document;
+            {
+                juce::MemoryOutputStream out (document, false);
+                writeDocument (out);
+            } // The stream trims the block to what was written.
+            return document;
         },
         compressionLevel);
 }
@@ -35,7 +39,11 @@ void ZipLibraryFileWriter::addDocument (const juce::String& entryName, DocumentM
 bool ZipLibraryFileWriter::addFavoriteData (const xTV200_data::FavoriteData& favoriteData)
 {
     addDocument (favoriteEntryName,
-                 [favoriteData] { return xTV200_data::FavoriteDataXmlReaderWriter::createXml (favoriteData); });
+                 [favoriteData] (juce::OutputStream& out)
+                 {
+                     xTV200_data::XmlDocumentText::writeTo (
+                         out, *xTV200_data::FavoriteDataXmlReaderWriter::createXml (favoriteData));
+                 });
     favorites.push_back ({favoriteEntryName});
     return true;
 }
@@ -49,16 +57,20 @@ bool ZipLibraryFileWriter::addProgramData (const xTV200_data::ProgramData& progr
         baseName + ".prog_bin",
         juce::MemoryBlock (program.getBytes(), static_cast<size_t> (xTV200_data::ProgramData::numBytes)),
         compressionLevel);
-    addDocument (baseName + ".prog_info", [information = program.getInformation()]
-                 { return xTV200_data::ProgramInformationXmlReaderWriter::createXml (information); });
+    addDocument (baseName + ".prog_info", [information = program.getInformation()] (juce::OutputStream& out)
+                 { xTV200_data::ProgramInformationXmlReaderWriter::writeDocument (information, out); });
     programs.push_back ({baseName});
     return true;
 }
 
 bool ZipLibraryFileWriter::addPresetInformation (const xTV200_data::PresetInformation& information)
 {
-    addDocument (presetInformationEntryName, [information]
-                 { return xTV200_data::PresetInformationXmlReaderWriter::createXml (information); });
+    addDocument (presetInformationEntryName,
+                 [information] (juce::OutputStream& out)
+                 {
+                     xTV200_data::XmlDocumentText::writeTo (
+                         out, *xTV200_data::PresetInformationXmlReaderWriter::createXml (information));
+                 });
     presetInformations.push_back ({presetInformationEntryName});
     return true;
 }
@@ -89,6 +101,60 @@ std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createTableOfContents() 
     return root;
 }
 
+void ZipLibraryFileWriter::writeTableOfContents (juce::OutputStream& out) const
+{
+    using xTV200_data::XmlDocumentText;
+
+    XmlDocumentText::writeDeclaration (out);
+    out << '<' << ZipLibraryFileReader::tableOfContentsRootName << '>';
+    XmlDocumentText::writeTextElement (out, 2, "Product", ZipLibraryFileReader::productText);
+
+    // Three short attributes never reach the tree writer's wrapping width.
+    XmlDocumentText::writeNewLine (out, 2);
+    out << "<Contents NumFavoriteData=\"" << static_cast<int> (favorites.size()) << "\" NumProgramData=\""
+        << static_cast<int> (programs.size()) << "\" NumPresetInformation=\""
+        << static_cast<int> (presetInformations.size()) << '"';
+
+    const auto writeItem =
+        [&out] (const char* name, std::initializer_list<std::pair<const char*, juce::String>> files)
+    {
+        XmlDocumentText::writeNewLine (out, 4);
+        out << '<' << name << '>';
+
+        for (const auto& [element, entryName] : files)
+            XmlDocumentText::writeTextElement (out, 6, element, entryName);
+
+        XmlDocumentText::writeNewLine (out, 4);
+        out << "</" << name << '>';
+    };
+
+    if (favorites.empty() && presetInformations.empty() && programs.empty())
+    {
+        out << "/>";
+    }
+    else
+    {
+        out << '>';
+
+        for (const auto& favorite : favorites)
+            writeItem ("FavoriteData", {{"File", favorite.entryName}});
+
+        for (const auto& preset : presetInformations)
+            writeItem ("PresetInformation", {{"File", preset.entryName}});
+
+        for (const auto& program : programs)
+            writeItem ("ProgramData", {{"Information", program.entryName + ".prog_info"},
+                                       {"ProgramBinary", program.entryName + ".prog_bin"}});
+
+        XmlDocumentText::writeNewLine (out, 2);
+        out << "</Contents>";
+    }
+
+    XmlDocumentText::writeNewLine (out, 0);
+    out << "</" << ZipLibraryFileReader::tableOfContentsRootName << '>';
+    XmlDocumentText::writeNewLine (out, 0);
+}
+
 int ZipLibraryFileWriter::writeToFile (const juce::File& file, file::CompressedEntryCache* knownStreams)
 {
     // Checked before any work, so that a protected file costs nothing to refuse.
@@ -96,7 +162,8 @@ int ZipLibraryFileWriter::writeToFile (const juce::File& file, file::CompressedE
         return file::WriteResult::deleteFile;
 
     // The entry lists stay as they are until the archive is written.
-    addDocument (ZipLibraryFileReader::tableOfContentsName, [this] { return createTableOfContents(); });
+    addDocument (ZipLibraryFileReader::tableOfContentsName,
+                 [this] (juce::OutputStream& out) { writeTableOfContents (out); });
 
     juce::MemoryOutputStream archive;
 

@@ -15,7 +15,8 @@ namespace xTV200_file
 {
 /** Collects the entries of one of the librarian's zip files and writes them,
     with the table of contents "FileInformation.xml" as the last entry. Every
-    entry is deflated at level 5.
+    entry is deflated: short text with fixed codes, the rest at level 1 (see
+    RawDeflater).
 
     Use one writer per file: entries are added in the order they should appear.
 */
@@ -52,20 +53,25 @@ public:
     */
     int writeToFile (const juce::File& file, file::CompressedEntryCache* knownStreams = nullptr);
 
-    /** The table of contents for the entries added so far. */
+    /** The table of contents for the entries added so far, as a tree. */
     std::unique_ptr<juce::XmlElement> createTableOfContents() const;
+
+    /** Writes the document of createTableOfContents() byte for byte as
+        XmlDocumentText writes that tree, without building it: for a library
+        it has 300 items, which the tree made costly to write. */
+    void writeTableOfContents (juce::OutputStream& out) const;
 
     static constexpr const char* favoriteEntryName = "FavoriteData.fav_data";
     static constexpr const char* presetInformationEntryName = "PresetInformation.xml";
-    static constexpr int compressionLevel = 5;
+    static constexpr int compressionLevel = 1;
 
 private:
-    using DocumentMaker = std::function<std::unique_ptr<juce::XmlElement>()>;
+    using DocumentWriter = std::function<void (juce::OutputStream&)>;
 
-    /** Adds an entry holding the document that createRoot makes while the
-        archive is written, possibly on another thread: it works on copies of
-        what it needs, or on the entry lists, which no longer change then. */
-    void addDocument (const juce::String& entryName, DocumentMaker createRoot);
+    /** Adds an entry holding the document that writeDocument writes while
+        the archive is written, possibly on another thread: it works on copies
+        of what it needs, or on the entry lists, which no longer change then. */
+    void addDocument (const juce::String& entryName, DocumentWriter writeDocument);
 
     file::MemoryBasedZipBuilder builder;
     std::vector<FileInformation> favorites;

@@ -16,6 +16,7 @@
 #include "file/TonexaLibraryDataImporter.h"
 #include "file/TonexaTestFileWriter.h"
 #include "file/ZipCrc32.h"
+#include "file/ZipLibraryFileWriter.h"
 #include "support/FreshSingletons.h"
 #include "support/RecordingObservers.h"
 #include "support/TemporaryFolder.h"
@@ -203,7 +204,8 @@ TEST_F (FileAccessProcessorTest, ASaveAfterAnOpenKeepsTheStreamsOfWhatDidNotChan
     const auto planted = test::storedBlockStream (binary);
     file::CompressedEntryCache plantedStreams;
     std::vector<file::CompressedEntryCache::Stream> streams;
-    streams.push_back ({5, file::ZipCrc32::of (binary), binary, planted});
+    streams.push_back ({xTV200_file::ZipLibraryFileWriter::compressionLevel, file::ZipCrc32::of (binary), binary,
+                        planted});
     plantedStreams.replaceWith (std::move (streams));
 
     const auto opened = folder.getChildFile ("Opened.tvlib");

@@ -245,3 +245,100 @@ TEST (ZipLibraryFileReader, TakesTheTextOfAllTextInsideAnElement)
     EXPECT_EQ (reader.getPrograms()[0].program.getInformation().comment, "one & <two>");
 }
 } // namespace
+
+namespace
+{
+/** A table of contents in the layout this program writes, which the reader
+    takes straight; its items are given as the text between the tags. */
+juce::String plainTableOfContents (const juce::String& product, const juce::StringArray& favoriteFiles,
+                                   const juce::StringArray& programBaseNames)
+{
+    juce::String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<VeskMSLibrarian_Data>\r\n"
+                        "  <Product>" +
+                        product +
+                        "</Product>\r\n  <Contents NumFavoriteData=\"1\" NumProgramData=\"2\" "
+                        "NumPresetInformation=\"1\">";
+
+    for (const auto& file : favoriteFiles)
+        text << "\r\n    <FavoriteData>\r\n      <File>" << file << "</File>\r\n    </FavoriteData>";
+
+    text << "\r\n    <PresetInformation>\r\n      <File>PresetInformation.xml</File>\r\n    "
+            "</PresetInformation>";
+
+    for (const auto& base : programBaseNames)
+        text << "\r\n    <ProgramData>\r\n      <Information>" << base << ".prog_info</Information>\r\n"
+             << "      <ProgramBinary>" << base << ".prog_bin</ProgramBinary>\r\n    </ProgramData>";
+
+    return text + "\r\n  </Contents>\r\n</VeskMSLibrarian_Data>\r\n";
+}
+
+struct ReadLists
+{
+    int code = 0;
+    juce::StringArray names;
+};
+
+ReadLists readLists (const juce::String& tableOfContents)
+{
+    xTV200_file::ZipLibraryFileReader reader (std::make_unique<test::MemoryInputSource> (
+        archiveOf (withTableOfContents (validEntries(), tableOfContents))));
+    ReadLists lists;
+    lists.code = reader.read();
+
+    if (lists.code != ReadResult::noError)
+        return lists;
+
+    for (const auto& item : reader.getFavorites())
+        lists.names.add ("favourite " + item.entryName);
+    for (const auto& item : reader.getPresetInformations())
+        lists.names.add ("preset " + item.entryName);
+    for (const auto& item : reader.getPrograms())
+        lists.names.add ("program " + item.informationEntryName + " " + item.binaryEntryName + " " +
+                         item.program.getInformation().comment);
+
+    return lists;
+}
+
+// The same table with LF line ends is no longer in the plain layout and goes
+// through the general parser, which reads both alike.
+TEST (ZipLibraryFileReader, ReadsItsOwnTableOfContentsStraightAsTheGeneralParserDoes)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String product;
+        juce::StringArray favorites, programs;
+    };
+
+    const Case cases[] = {
+        {"the usual table", "TolmVESK", {"FavoriteData.fav_data"}, {"Prog_000", "Prog_001"}},
+        {"another product", "Other", {"FavoriteData.fav_data"}, {"Prog_000", "Prog_001"}},
+        {"the product among more text",
+         "The TolmVESK &amp; more",
+         {"FavoriteData.fav_data"},
+         {"Prog_000", "Prog_001"}},
+        {"references in names", "TolmVESK", {"Favorite&#68;ata.fav_data"}, {"Prog_&#48;00", "Prog_001"}},
+        {"a name of spaces", "TolmVESK", {"   "}, {"Prog_000", "Prog_001"}},
+        {"a missing entry", "TolmVESK", {"FavoriteData.fav_data"}, {"Prog_000", "Prog_&amp;"}},
+        {"no favourites", "TolmVESK", {}, {"Prog_000", "Prog_001"}},
+        {"no programs", "TolmVESK", {"FavoriteData.fav_data"}, {}},
+        {"programs named twice", "TolmVESK", {"FavoriteData.fav_data"}, {"Prog_001", "Prog_001", "Prog_000"}},
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto plain = plainTableOfContents (c.product, c.favorites, c.programs);
+        const auto straight = readLists (plain);
+        const auto parsed = readLists (plain.replace ("\r\n", "\n"));
+
+        EXPECT_EQ (straight.code, parsed.code) << c.what;
+        EXPECT_EQ (straight.names, parsed.names) << c.what;
+    }
+
+    // The comparison above is worth something only if the usual table reads.
+    const auto usual =
+        readLists (plainTableOfContents ("TolmVESK", {"FavoriteData.fav_data"}, {"Prog_000", "Prog_001"}));
+    EXPECT_EQ (usual.code, ReadResult::noError);
+    EXPECT_EQ (usual.names.size(), 4);
+}
+} // namespace

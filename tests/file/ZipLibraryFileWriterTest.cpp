@@ -1,5 +1,6 @@
 #include "file/ZipLibraryFileWriter.h"
 #include "file/FileResultCodes.h"
+#include "data/xml/XmlDocumentText.h"
 #include "file/LibraryFileWriter.h"
 #include "LibraryFileTestSupport.h"
 #include "support/TemporaryFolder.h"
@@ -128,5 +129,50 @@ TEST (ZipLibraryFileWriter, WritesTheSameBytesForTheSameLibrary)
     ASSERT_EQ (xTV200_file::LibraryFileWriter (*library).write (first), file::WriteResult::noError);
     ASSERT_EQ (xTV200_file::LibraryFileWriter (*library).write (second), file::WriteResult::noError);
     EXPECT_EQ (test::readFile (first), test::readFile (second));
+}
+} // namespace
+
+namespace
+{
+juce::MemoryBlock treeTableOfContents (const xTV200_file::ZipLibraryFileWriter& writer)
+{
+    const auto text = xTV200_data::XmlDocumentText::write (*writer.createTableOfContents());
+    return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
+}
+
+juce::MemoryBlock straightTableOfContents (const xTV200_file::ZipLibraryFileWriter& writer)
+{
+    juce::MemoryOutputStream out;
+    writer.writeTableOfContents (out);
+    return out.getMemoryBlock();
+}
+
+TEST (ZipLibraryFileWriter, WritesTheTableOfContentsAsTheTreeWriterWouldForEveryKindOfFile)
+{
+    struct Case
+    {
+        const char* what;
+        int numFavorites, numPresets, numPrograms;
+    };
+
+    const Case cases[] = {
+        {"nothing", 0, 0, 0},     {"a library", 1, 0, 300}, {"a preset", 1, 1, 300},
+        {"a program file", 0, 0, 1}, {"favourites alone", 1, 0, 0}, {"a preset alone", 0, 1, 0},
+        {"more than one of each", 2, 2, 1001},
+    };
+
+    for (const auto& c : cases)
+    {
+        xTV200_file::ZipLibraryFileWriter writer;
+
+        for (int i = 0; i < c.numFavorites; ++i)
+            writer.addFavoriteData ({});
+        for (int i = 0; i < c.numPresets; ++i)
+            writer.addPresetInformation ({});
+        for (int i = 0; i < c.numPrograms; ++i)
+            writer.addProgramData ({});
+
+        EXPECT_EQ (straightTableOfContents (writer), treeTableOfContents (writer)) << c.what;
+    }
 }
 } // namespace
