@@ -4,7 +4,16 @@ namespace twitter
 {
 namespace
 {
-constexpr int maximumDigitRun = 18; // always within the 64-bit range the lenient reader adds up in
+/** A run of digits the lenient reader can add up in an int64, as it is let through to it. */
+bool fitsInt64 (const char* digits, size_t count) noexcept
+{
+    static constexpr std::string_view largest ("9223372036854775807");
+
+    while (count > 1 && *digits == '0')
+        ++digits, --count;
+
+    return count < largest.size() || (count == largest.size() && std::string_view (digits, count) <= largest);
+}
 
 bool isDigit (char c) noexcept
 {
@@ -291,8 +300,8 @@ bool StrictJsonReader::skipDigits()
     while (position < end && isDigit (*position))
         ++position;
 
-    const auto count = position - start;
-    return (count > 0 && count <= maximumDigitRun) || fail();
+    const auto count = static_cast<size_t> (position - start);
+    return (count > 0 && fitsInt64 (start, count)) || fail();
 }
 
 bool StrictJsonReader::skipNumber()

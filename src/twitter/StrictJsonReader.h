@@ -14,8 +14,8 @@ namespace twitter
     that a reply's strings go straight into the records that keep them.
 
     It takes only strict JSON: the grammar of RFC 8259, text in valid UTF-8,
-    nesting no deeper than maximumDepth, numbers whose digit runs have at most
-    18 digits, no escaped NUL and no escaped surrogate. Everything else, and
+    nesting no deeper than maximumDepth, numbers whose digit runs fit in 64
+    bits, no escaped NUL and no escaped surrogate. Everything else, and
     every misuse of the calls, fails the reader for good (failed() turns true
     and every later call answers false): the caller then reads the text the
     lenient, slower way. Each text this reader accepts reads the same there.
