@@ -34,7 +34,7 @@ public:
     static bool hasLibrarianHashtag (const twitter::Tweet& tweet);
 
 private:
-    void readGroup (const juce::String& group);
+    void readGroup (const char* start, const char* end);
 
     bool recognised = false;
     juce::String presetPrefix;

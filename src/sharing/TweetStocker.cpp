@@ -140,8 +140,18 @@ bool TweetStocker::add (const twitter::Tweet& tweet)
 
 void TweetStocker::sortAndTrim()
 {
-    std::stable_sort (tweets.begin(), tweets.end());
-    rebuildIndex();
+    // The log stays in order between calls, so only the tweets added since
+    // are sorted and merged in (a search adds a page at a time to hundreds);
+    // the result is that of a stable sort of the whole.
+    const auto added = std::is_sorted_until (tweets.begin(), tweets.end());
+
+    if (added != tweets.end())
+    {
+        std::stable_sort (added, tweets.end());
+        std::inplace_merge (tweets.begin(), added, tweets.end());
+    }
+
+    reindexSorted();
 
     if (getCount() < maxLogSize)
         return;
@@ -202,6 +212,26 @@ bool TweetStocker::save() const
 
     return file::AtomicFileReplacer::write (file, bytes.getData(), bytes.getDataSize()) ==
            file::WriteResult::noError;
+}
+
+void TweetStocker::reindexSorted()
+{
+    // The index orders the ids as the sorted log does: when it holds the same
+    // ids, its entries line up with the log's positions one by one.
+    if (positions.size() == tweets.size())
+    {
+        auto entry = positions.begin();
+        int position = 0;
+
+        for (; position < getCount() && entry->first == tweets[static_cast<size_t> (position)].getId();
+             ++position, ++entry)
+            entry->second = position;
+
+        if (position == getCount())
+            return;
+    }
+
+    rebuildIndex();
 }
 
 void TweetStocker::rebuildIndex()

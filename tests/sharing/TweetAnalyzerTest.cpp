@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P (
         ReferenceCase{"ends with [", "TolmVeskLibrarian", false, "", 0},
         ReferenceCase{"[FAC:002] then [", "TolmVeskLibrarian", true, "FAC", 1},
         ReferenceCase{"[FAC:002] then [USR:005]", "TolmVeskLibrarian", true, "USR", 4},
+        ReferenceCase{"[A[B:1] a group inside a group", "TolmVeskLibrarian", true, "B", 0},
+        ReferenceCase{"[[", "TolmVeskLibrarian", true, "[", -1},
+        ReferenceCase{"[]", "TolmVeskLibrarian", true, "", -1},
+        ReferenceCase{"[FAC:002] \xe9\x9f\xb3[", "TolmVeskLibrarian", true, "FAC", 1},
+        ReferenceCase{"[FAC:004 ] [USR:x]y] ]", "TolmVeskLibrarian", true, "USR", -1},
         ReferenceCase{"[fac:002] prefix case kept", "TolmVeskLibrarian", true, "fac", 1},
         ReferenceCase{"[\xe9\x9f\xb3:002] wide prefix", "TolmVeskLibrarian", true, "\xe9\x9f\xb3", 1}));
 
