@@ -146,10 +146,10 @@ bool StrictJsonReader::nextMember()
     size_t length = 0;
 
     // The lenient reader refuses a member without a name.
-    if (! readStringBytes (scratch, name, length) || length == 0)
+    if (! readStringBytes (nameBytes, name, length) || length == 0)
         return fail();
 
-    memberName.assign (name, length);
+    memberName = std::string_view (name, length);
     return expect (':');
 }
 

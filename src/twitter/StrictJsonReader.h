@@ -51,8 +51,9 @@ public:
         false at its end or on a failure. */
     bool nextMember();
 
-    /** The name of the member nextMember() stepped to, unescaped (until the next call). */
-    const std::string& getMemberName() const noexcept { return memberName; }
+    /** The name of the member nextMember() stepped to, unescaped; valid
+        until the reader reads on. */
+    std::string_view getMemberName() const noexcept { return memberName; }
 
     bool enterArray();
 
@@ -140,6 +141,7 @@ private:
 
     // Per open object or array: whether its first member or element is still to come.
     std::vector<bool> atFirst;
-    std::string memberName, scratch;
+    std::string_view memberName; // into the text, or into nameBytes when escaped
+    std::string nameBytes, scratch;
 };
 } // namespace twitter

@@ -57,12 +57,11 @@ bool TwitterSearchTask::run()
 
 bool TwitterSearchTask::readPlainPage (const HttpResponse& response)
 {
-    // Only a reply the judgement would take as UTF-8 and not rate-limited;
-    // the rest goes the way of every other reply.
+    // A rate-limited reply goes the way of every other reply. (A reply the
+    // readers take is valid UTF-8, as the judgement takes it.)
     const auto& body = response.body;
-    const auto numBytes = static_cast<int> (body.size());
 
-    if (TwitterRateLimit::isRateLimited (response) || ! juce::CharPointer_UTF8::isValidString (body.data(), numBytes))
+    if (TwitterRateLimit::isRateLimited (response))
         return false;
 
     if (connection.getSettings().dialect == TwitterDialect::v2)
@@ -84,7 +83,7 @@ bool TwitterSearchTask::readPlainPage (const HttpResponse& response)
         tweets = std::move (reader.getTweets());
     }
 
-    errorMessage = juce::String::fromUTF8 (body.data(), numBytes);
+    errorMessage = juce::String::fromUTF8 (body.data(), static_cast<int> (body.size()));
     return true;
 }
 

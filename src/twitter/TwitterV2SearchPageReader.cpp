@@ -3,7 +3,8 @@
 #include "twitter/TweetEntitiesReader.h"
 
 #include <array>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace twitter
 {
@@ -100,15 +101,15 @@ bool TwitterV2SearchPageReader::readUser (StrictJsonReader& json)
 void TwitterV2SearchPageReader::attachAuthors()
 {
     // The first user with an id stands for it, as in the full analysis.
-    std::map<juce::String, const TwitterUser*> usersById;
+    std::unordered_map<std::string_view, const TwitterUser*> usersById;
 
     for (const auto& user : users)
         if (user.getUserId().isNotEmpty())
-            usersById.emplace (user.getUserId(), &user);
+            usersById.emplace (user.getUserId().toRawUTF8(), &user);
 
     for (size_t i = 0; i < tweets.size(); ++i)
     {
-        const auto found = usersById.find (authorIds[i]);
+        const auto found = usersById.find (authorIds[i].toRawUTF8());
         tweets[i].setFromUser (found != usersById.end() ? *found->second : TwitterUser (authorIds[i], {}, {}, {}));
     }
 }

@@ -34,12 +34,11 @@ std::optional<std::vector<twitter::Tweet>> readSearchPageAsBefore (const std::st
     return analyzer.getTweets();
 }
 
-/** Whether the task's page reader takes the body: only UTF-8 reaches it. */
+/** Whether the task's page reader takes the body, as the task hands it over. */
 template <typename PageReader>
 bool readSearchPage (PageReader& reader, const std::string& body)
 {
-    return juce::CharPointer_UTF8::isValidString (body.data(), static_cast<int> (body.size())) &&
-           reader.read (body.data(), body.size());
+    return reader.read (body.data(), body.size());
 }
 
 template <typename PageReader, typename ReplyAnalyzer, typename SearchAnalyzer>

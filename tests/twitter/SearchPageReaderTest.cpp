@@ -66,6 +66,9 @@ std::vector<PageCase> makeCases()
         {"EscapedNul", true, v2Page (text + R"("a\u0000b")"), false, 0},
         {"UnknownEscape", true, v2Page (text + R"("\a\'")"), false, 0},
         {"RawControlCharacter", true, v2Page (text + "\"a\tb\""), false, 0},
+        {"Latin1Byte", true, v2Page (text + "\"caf\xe9\""), false, 0},
+        {"OverlongSlash", true, v2Page (text + "\"\xc0\xaf\""), false, 0},
+        {"NulByteAfterTheReply", true, std::string (R"({"meta": {}})") + '\0' + "x", false, 0},
         {"EscapedMemberName", true, v2Page (R"("te\u0078t": "by escaped name")"), true, 1},
 
         // Numbers, where the page does not read them.
