@@ -3,7 +3,9 @@
 #include "base/AtoiRule.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace xTV200_twitter
 {
@@ -17,7 +19,7 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
     // text. (A "[" never occurs inside a longer UTF-8 sequence.)
     const auto& text = tweet.getText();
     const auto* bytes = text.toRawUTF8();
-    const auto* end = bytes + text.getNumBytesAsUTF8();
+    const auto* end = bytes + std::strlen (bytes);
 
     for (auto open = (end - bytes) - 2; open >= 0; --open)
     {
@@ -33,10 +35,33 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
 {
     for (const auto& tag : tweet.getHashtags())
-        if (tag.equalsIgnoreCase (hashtag))
+        if (isLibrarianHashtag (tag))
             return true;
 
     return false;
+}
+
+bool TweetAnalyzer::isLibrarianHashtag (const juce::String& tag)
+{
+    // ASCII letters compare case-blind one by one; a tag with any other
+    // character (some fold into ASCII letters) is left to the framework.
+    const auto toLower = [] (unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int (c); };
+    const std::string_view word (hashtag);
+    const auto* bytes = tag.toRawUTF8();
+    size_t i = 0;
+
+    for (; bytes[i] != 0; ++i)
+    {
+        const auto c = static_cast<unsigned char> (bytes[i]);
+
+        if (c >= 0x80)
+            return tag.equalsIgnoreCase (hashtag);
+
+        if (i >= word.size() || toLower (c) != toLower (static_cast<unsigned char> (word[i])))
+            return false;
+    }
+
+    return i == word.size();
 }
 
 void TweetAnalyzer::readGroup (const char* start, const char* end)
@@ -46,8 +71,7 @@ void TweetAnalyzer::readGroup (const char* start, const char* end)
 
     // parseAtoiRule clamps to the int range, so only its lowest value could
     // overflow when one is taken away.
-    const auto number =
-        colon != end ? parseAtoiRule (juce::String::fromUTF8 (colon + 1, static_cast<int> (end - colon - 1))) : 0;
+    const auto number = colon != end ? parseAtoiRule (colon + 1, end) : 0;
     programIndex = number > std::numeric_limits<int>::min() ? number - 1 : number;
     recognised = true;
 }

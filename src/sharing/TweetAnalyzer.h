@@ -33,6 +33,9 @@ public:
 
     static bool hasLibrarianHashtag (const twitter::Tweet& tweet);
 
+    /** True for the hashtag word in any case. */
+    static bool isLibrarianHashtag (const juce::String& tag);
+
 private:
     void readGroup (const char* start, const char* end);
 
