@@ -21,15 +21,11 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
     const auto* bytes = text.toRawUTF8();
     const auto* end = bytes + std::strlen (bytes);
 
-    for (auto open = (end - bytes) - 2; open >= 0; --open)
-    {
-        if (bytes[open] == '[')
-        {
-            const auto* group = bytes + open + 1;
-            readGroup (group, std::find (group, end, ']'));
-            return;
-        }
-    }
+    if (end - bytes < 2)
+        return;
+
+    if (const auto* open = static_cast<const char*> (memrchr (bytes, '[', static_cast<size_t> (end - bytes) - 1)))
+        readGroup (open + 1, std::find (open + 1, end, ']'));
 }
 
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)

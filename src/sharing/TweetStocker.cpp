@@ -130,10 +130,9 @@ bool TweetStocker::isStorableId (const juce::String& id)
 
 bool TweetStocker::add (const twitter::Tweet& tweet)
 {
-    if (! isStorableId (tweet.getId()) || positions.count (tweet.getId()) != 0)
+    if (! isStorableId (tweet.getId()) || ! positions.emplace (tweet.getId(), getCount()).second)
         return false;
 
-    positions[tweet.getId()] = getCount();
     tweets.push_back (tweet);
     return true;
 }
@@ -147,7 +146,10 @@ void TweetStocker::sortAndTrim()
 
     if (added != tweets.end())
     {
-        std::stable_sort (added, tweets.end());
+        // A page is added oldest first, in order already.
+        if (! std::is_sorted (added, tweets.end()))
+            std::stable_sort (added, tweets.end());
+
         std::inplace_merge (tweets.begin(), added, tweets.end());
     }
 

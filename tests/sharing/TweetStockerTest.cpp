@@ -98,7 +98,7 @@ TEST_F (TweetLog, PagesAddedInAnyOrderMergeIntoIdOrderAndKeepTheIndexTrue)
     };
 
     for (const auto& page : std::vector<std::vector<juce::int64>>{
-             {40, 39, 38}, {20, 19, 18}, {39, 30, 21, 5}, {50, 45}, {1}, {60, 10, 35}})
+             {40, 39, 38}, {18, 19, 20}, {39, 30, 21, 5}, {50, 45}, {1}, {60, 10, 35}, {11, 12, 13}})
     {
         for (const auto serial : page)
         {
