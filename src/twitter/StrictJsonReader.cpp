@@ -15,6 +15,20 @@ bool fitsInt64 (const char* digits, size_t count) noexcept
     return count < largest.size() || (count == largest.size() && std::string_view (digits, count) <= largest);
 }
 
+/** The bytes a string holds as they are: printable ASCII but the quote and the backslash. */
+struct PlainBytes final
+{
+    constexpr PlainBytes()
+    {
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+
+    bool plain[256] = {};
+};
+
+constexpr PlainBytes plainBytes;
+
 bool isDigit (char c) noexcept
 {
     return c >= '0' && c <= '9';
@@ -176,6 +190,13 @@ bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, 
 
     while (position < end)
     {
+        // Most of a reply is plain text between the quotes.
+        while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
+            ++position;
+
+        if (position == end)
+            break;
+
         const auto c = static_cast<unsigned char> (*position);
 
         if (c == '"')
@@ -203,13 +224,9 @@ bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, 
 
             run = position;
         }
-        else if (c < 0x20)
-        {
-            return fail();
-        }
         else if (c < 0x80)
         {
-            ++position;
+            return fail(); // a control character
         }
         else if (! readUtf8Sequence())
         {
