@@ -8,3 +8,6 @@
     range are clamped to it.
 */
 int parseAtoiRule (const juce::String& text) noexcept;
+
+/** The same over the UTF-8 bytes from start up to end. */
+int parseAtoiRule (const char* start, const char* end) noexcept;

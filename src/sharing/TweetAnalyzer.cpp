@@ -2,7 +2,10 @@
 
 #include "base/AtoiRule.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace xTV200_twitter
 {
@@ -11,37 +14,60 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
     if (! hasLibrarianHashtag (tweet))
         return;
 
-    auto rest = tweet.getText();
+    // Each group read overwrites the one before, so the last "[" that has
+    // anything after it decides; its group ends at the next "]" or with the
+    // text. (A "[" never occurs inside a longer UTF-8 sequence.)
+    const auto& text = tweet.getText();
+    const auto* bytes = text.toRawUTF8();
+    const auto* end = bytes + std::strlen (bytes);
 
-    for (auto open = rest.indexOfChar ('['); open >= 0; open = rest.indexOfChar ('['))
-    {
-        rest = rest.substring (open + 1);
+    if (end - bytes < 2)
+        return;
 
-        if (rest.isEmpty())
-            break;
-
-        const auto close = rest.indexOfChar (']');
-        readGroup (close >= 0 ? rest.substring (0, close) : rest);
-    }
+    if (const auto* open = static_cast<const char*> (memrchr (bytes, '[', static_cast<size_t> (end - bytes) - 1)))
+        readGroup (open + 1, std::find (open + 1, end, ']'));
 }
 
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
 {
     for (const auto& tag : tweet.getHashtags())
-        if (tag.equalsIgnoreCase (hashtag))
+        if (isLibrarianHashtag (tag))
             return true;
 
     return false;
 }
 
-void TweetAnalyzer::readGroup (const juce::String& group)
+bool TweetAnalyzer::isLibrarianHashtag (const juce::String& tag)
 {
-    const auto colon = group.indexOfChar (':');
-    presetPrefix = colon >= 0 ? group.substring (0, colon) : group;
+    // ASCII letters compare case-blind one by one; a tag with any other
+    // character (some fold into ASCII letters) is left to the framework.
+    const auto toLower = [] (unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int (c); };
+    const std::string_view word (hashtag);
+    const auto* bytes = tag.toRawUTF8();
+    size_t i = 0;
+
+    for (; bytes[i] != 0; ++i)
+    {
+        const auto c = static_cast<unsigned char> (bytes[i]);
+
+        if (c >= 0x80)
+            return tag.equalsIgnoreCase (hashtag);
+
+        if (i >= word.size() || toLower (c) != toLower (static_cast<unsigned char> (word[i])))
+            return false;
+    }
+
+    return i == word.size();
+}
+
+void TweetAnalyzer::readGroup (const char* start, const char* end)
+{
+    const auto* colon = std::find (start, end, ':');
+    presetPrefix = juce::String::fromUTF8 (start, static_cast<int> (colon - start));
 
     // parseAtoiRule clamps to the int range, so only its lowest value could
     // overflow when one is taken away.
-    const auto number = colon >= 0 ? parseAtoiRule (group.substring (colon + 1)) : 0;
+    const auto number = colon != end ? parseAtoiRule (colon + 1, end) : 0;
     programIndex = number > std::numeric_limits<int>::min() ? number - 1 : number;
     recognised = true;
 }

@@ -33,8 +33,11 @@ public:
 
     static bool hasLibrarianHashtag (const twitter::Tweet& tweet);
 
+    /** True for the hashtag word in any case. */
+    static bool isLibrarianHashtag (const juce::String& tag);
+
 private:
-    void readGroup (const juce::String& group);
+    void readGroup (const char* start, const char* end);
 
     bool recognised = false;
     juce::String presetPrefix;

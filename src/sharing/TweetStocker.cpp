@@ -130,18 +130,30 @@ bool TweetStocker::isStorableId (const juce::String& id)
 
 bool TweetStocker::add (const twitter::Tweet& tweet)
 {
-    if (! isStorableId (tweet.getId()) || positions.count (tweet.getId()) != 0)
+    if (! isStorableId (tweet.getId()) || ! positions.emplace (tweet.getId(), getCount()).second)
         return false;
 
-    positions[tweet.getId()] = getCount();
     tweets.push_back (tweet);
     return true;
 }
 
 void TweetStocker::sortAndTrim()
 {
-    std::stable_sort (tweets.begin(), tweets.end());
-    rebuildIndex();
+    // The log stays in order between calls, so only the tweets added since
+    // are sorted and merged in (a search adds a page at a time to hundreds);
+    // the result is that of a stable sort of the whole.
+    const auto added = std::is_sorted_until (tweets.begin(), tweets.end());
+
+    if (added != tweets.end())
+    {
+        // A page is added oldest first, in order already.
+        if (! std::is_sorted (added, tweets.end()))
+            std::stable_sort (added, tweets.end());
+
+        std::inplace_merge (tweets.begin(), added, tweets.end());
+    }
+
+    reindexSorted();
 
     if (getCount() < maxLogSize)
         return;
@@ -202,6 +214,26 @@ bool TweetStocker::save() const
 
     return file::AtomicFileReplacer::write (file, bytes.getData(), bytes.getDataSize()) ==
            file::WriteResult::noError;
+}
+
+void TweetStocker::reindexSorted()
+{
+    // The index orders the ids as the sorted log does: when it holds the same
+    // ids, its entries line up with the log's positions one by one.
+    if (positions.size() == tweets.size())
+    {
+        auto entry = positions.begin();
+        int position = 0;
+
+        for (; position < getCount() && entry->first == tweets[static_cast<size_t> (position)].getId();
+             ++position, ++entry)
+            entry->second = position;
+
+        if (position == getCount())
+            return;
+    }
+
+    rebuildIndex();
 }
 
 void TweetStocker::rebuildIndex()

@@ -108,6 +108,8 @@ private:
 
     void load();
     void rebuildIndex();
+    /** rebuildIndex() for a log in id order, without rebuilding what is unchanged. */
+    void reindexSorted();
 
     juce::File file;
     int maxLogSize;

@@ -3,8 +3,11 @@
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterJson.h"
 #include "twitter/TwitterReplyJudgement.h"
+#include "twitter/TwitterRateLimit.h"
 #include "twitter/TwitterResultCode.h"
+#include "twitter/TwitterSearchPageReader.h"
 #include "twitter/TwitterSearchResultAnalyzer.h"
+#include "twitter/TwitterV2SearchPageReader.h"
 #include "twitter/TwitterV2SearchResultAnalyzer.h"
 
 namespace twitter
@@ -32,6 +35,12 @@ bool TwitterSearchTask::run()
     if (! isDelivered (response))
         return false;
 
+    if (readPlainPage (response))
+    {
+        result = TwitterResultNoError;
+        return true;
+    }
+
     const TwitterReplyJudgement judgement (connection.getSettings().dialect, response);
 
     if (! judgement.isSuccess())
@@ -43,6 +52,38 @@ bool TwitterSearchTask::run()
         return fail (TwitterResultErrorFailedToAnalyzeSearchResult, analysisFailureMessage);
 
     result = TwitterResultNoError;
+    return true;
+}
+
+bool TwitterSearchTask::readPlainPage (const HttpResponse& response)
+{
+    // A rate-limited reply goes the way of every other reply. (A reply the
+    // readers take is valid UTF-8, as the judgement takes it.)
+    const auto& body = response.body;
+
+    if (TwitterRateLimit::isRateLimited (response))
+        return false;
+
+    if (connection.getSettings().dialect == TwitterDialect::v2)
+    {
+        TwitterV2SearchPageReader reader;
+
+        if (! reader.read (body.data(), body.size()))
+            return false;
+
+        tweets = std::move (reader.getTweets());
+    }
+    else
+    {
+        TwitterSearchPageReader reader;
+
+        if (! reader.read (body.data(), body.size()))
+            return false;
+
+        tweets = std::move (reader.getTweets());
+    }
+
+    errorMessage = juce::String::fromUTF8 (body.data(), static_cast<int> (body.size()));
     return true;
 }
 

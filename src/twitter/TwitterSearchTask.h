@@ -1,5 +1,6 @@
 #pragma once
 
+#include "twitter/HttpResponse.h"
 #include "twitter/Tweet.h"
 #include "twitter/TwitterAccountTask.h"
 
@@ -28,6 +29,9 @@ public:
     static constexpr const char* analysisFailureMessage = "Failed to analyze search result.";
 
 private:
+    /** Reads a plain full reply straight into the tweets; false leaves it to
+        the judgement and the analysis of the reply's value tree. */
+    bool readPlainPage (const HttpResponse& response);
     bool readTweets (const juce::String& replyText);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterSearchTask)

@@ -4,6 +4,7 @@
 // a past finding working.
 
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/SearchPageChecks.h"
 #include "fuzz/TokenReplyChecks.h"
 #include "fuzz/TweetLogChecks.h"
 #include "fuzz/TwitterReplyChecks.h"
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P (Corpora, FuzzCorpusReplayTest,
                                              CorpusCase{"profile_image", fuzz::checkProfileImageFormat},
                                              CorpusCase{"tweet_log", fuzz::checkTweetLog},
                                              CorpusCase{"new_tweet_list", fuzz::checkNewTweetList},
-                                             CorpusCase{"token_reply", fuzz::checkTokenReply}),
+                                             CorpusCase{"token_reply", fuzz::checkTokenReply},
+                                             CorpusCase{"search_page", fuzz::checkSearchPage}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.folder); });
 
 // The seeds must be what the librarian reads, or the fuzzers start from

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P (
         ReferenceCase{"ends with [", "TolmVeskLibrarian", false, "", 0},
         ReferenceCase{"[FAC:002] then [", "TolmVeskLibrarian", true, "FAC", 1},
         ReferenceCase{"[FAC:002] then [USR:005]", "TolmVeskLibrarian", true, "USR", 4},
+        ReferenceCase{"[A[B:1] a group inside a group", "TolmVeskLibrarian", true, "B", 0},
+        ReferenceCase{"[FAC: +7]", "TolmVeskLibrarian", true, "FAC", 6},
+        ReferenceCase{"[FAC:\t-5x]", "TolmVeskLibrarian", true, "FAC", -6},
+        ReferenceCase{"[[", "TolmVeskLibrarian", true, "[", -1},
+        ReferenceCase{"[]", "TolmVeskLibrarian", true, "", -1},
+        ReferenceCase{"[FAC:002] \xe9\x9f\xb3[", "TolmVeskLibrarian", true, "FAC", 1},
+        ReferenceCase{"[FAC:004 ] [USR:x]y] ]", "TolmVeskLibrarian", true, "USR", -1},
         ReferenceCase{"[fac:002] prefix case kept", "TolmVeskLibrarian", true, "fac", 1},
         ReferenceCase{"[\xe9\x9f\xb3:002] wide prefix", "TolmVeskLibrarian", true, "\xe9\x9f\xb3", 1}));
 
@@ -68,5 +75,20 @@ TEST (TweetAnalyzer, AnyOfSeveralHashtagsCounts)
     tweet.addHashtag ("TolmVeskLibrarian");
 
     EXPECT_TRUE (TweetAnalyzer (tweet).isRecognised());
+}
+} // namespace
+
+namespace
+{
+TEST (TweetAnalyzer, TheHashtagMatchesInAnyCaseAndNothingElse)
+{
+    for (const auto* tag : {"TolmVeskLibrarian", "tolmvesklibrarian", "TOLMVESKLIBRARIAN", "tOLMvESKlIBRARIAN"})
+        EXPECT_TRUE (TweetAnalyzer::isLibrarianHashtag (tag)) << tag;
+
+    // The last one has a Kelvin sign where the "k" should be.
+    for (const auto* tag : {"", "TolmVesk", "TolmVeskLibraria", "TolmVeskLibrarians", "TolmVeskLibrarian ",
+                            "TolmVesk_Librarian", "TolmVeskLibrarian\xc3\xa9", "\xc3\xa9TolmVeskLibrarian",
+                            "TolmVes\xe2\x84\xaaLibrarian"})
+        EXPECT_FALSE (TweetAnalyzer::isLibrarianHashtag (juce::String::fromUTF8 (tag))) << tag;
 }
 } // namespace

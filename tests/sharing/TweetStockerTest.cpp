@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace
 {
 using xTV200_twitter::PresetTweetRelationHolder;
@@ -74,6 +77,48 @@ TEST_F (TweetLog, KeepsEachIdOnceAndSortsByIdAscending)
     EXPECT_FALSE (log.add (test::makeSharedTweet (1, "a after sorting")));
     EXPECT_EQ (log.getTweet (-1), twitter::Tweet());
     EXPECT_EQ (log.getTweet (3), twitter::Tweet());
+}
+
+// A search adds a page at a time, older pages after newer ones; a tweet the
+// user posts comes in between. Only the added tweets are sorted and merged in,
+// and the index of positions must follow every move.
+TEST_F (TweetLog, PagesAddedInAnyOrderMergeIntoIdOrderAndKeepTheIndexTrue)
+{
+    TweetStocker log (file);
+    std::set<juce::int64> logged;
+
+    const auto loggedIds = [&logged]
+    {
+        juce::StringArray ids;
+
+        for (const auto serial : logged)
+            ids.add (idOf (serial));
+
+        return ids;
+    };
+
+    for (const auto& page : std::vector<std::vector<juce::int64>>{
+             {40, 39, 38}, {18, 19, 20}, {39, 30, 21, 5}, {50, 45}, {1}, {60, 10, 35}, {11, 12, 13}})
+    {
+        for (const auto serial : page)
+        {
+            log.add (test::makeSharedTweet (serial, {}));
+            logged.insert (serial);
+        }
+
+        log.sortAndTrim();
+        ASSERT_EQ (idsOf (log), loggedIds());
+    }
+
+    for (const auto serial : {30, 60, 1, 39})
+    {
+        EXPECT_TRUE (log.remove (idOf (serial))) << serial;
+        logged.erase (serial);
+        EXPECT_EQ (idsOf (log), loggedIds()) << serial;
+    }
+
+    EXPECT_FALSE (log.add (test::makeSharedTweet (45, "again")));
+    EXPECT_TRUE (log.add (test::makeSharedTweet (30, "back")));
 }
 
 struct TrimCase

@@ -1,0 +1,411 @@
+#include "twitter/StrictJsonReader.h"
+
+namespace twitter
+{
+namespace
+{
+/** A run of digits the lenient reader can add up in an int64, as it is let through to it. */
+bool fitsInt64 (const char* digits, size_t count) noexcept
+{
+    static constexpr std::string_view largest ("9223372036854775807");
+
+    while (count > 1 && *digits == '0')
+        ++digits, --count;
+
+    return count < largest.size() || (count == largest.size() && std::string_view (digits, count) <= largest);
+}
+
+/** The bytes a string holds as they are: printable ASCII but the quote and the backslash. */
+struct PlainBytes final
+{
+    constexpr PlainBytes()
+    {
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+
+    bool plain[256] = {};
+};
+
+constexpr PlainBytes plainBytes;
+
+bool isDigit (char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+void appendUtf8 (std::string& bytes, juce::uint32 c)
+{
+    if (c < 0x80)
+    {
+        bytes += static_cast<char> (c);
+    }
+    else if (c < 0x800)
+    {
+        bytes += static_cast<char> (0xc0 | (c >> 6));
+        bytes += static_cast<char> (0x80 | (c & 0x3f));
+    }
+    else
+    {
+        bytes += static_cast<char> (0xe0 | (c >> 12));
+        bytes += static_cast<char> (0x80 | ((c >> 6) & 0x3f));
+        bytes += static_cast<char> (0x80 | (c & 0x3f));
+    }
+}
+} // namespace
+
+StrictJsonReader::StrictJsonReader (const char* text, size_t numBytes)
+    : position (text)
+    , end (text + numBytes)
+{
+    atFirst.reserve (maximumDepth);
+}
+
+bool StrictJsonReader::fail()
+{
+    hasFailed = true;
+    position = end;
+    return false;
+}
+
+void StrictJsonReader::skipWhitespace() noexcept
+{
+    while (position < end && (*position == ' ' || *position == '\n' || *position == '\r' || *position == '\t'))
+        ++position;
+}
+
+bool StrictJsonReader::expect (char c)
+{
+    skipWhitespace();
+
+    if (hasFailed || position == end || *position != c)
+        return fail();
+
+    ++position;
+    return true;
+}
+
+StrictJsonReader::Kind StrictJsonReader::peek()
+{
+    skipWhitespace();
+
+    if (hasFailed || position == end)
+        return Kind::none;
+
+    switch (*position)
+    {
+        case '{': return Kind::object;
+        case '[': return Kind::array;
+        case '"': return Kind::string;
+        case '-':
+        case 't':
+        case 'f':
+        case 'n': return Kind::other;
+        default: return isDigit (*position) ? Kind::other : Kind::none;
+    }
+}
+
+bool StrictJsonReader::open (char bracket)
+{
+    if (static_cast<int> (atFirst.size()) >= maximumDepth || ! expect (bracket))
+        return fail();
+
+    atFirst.push_back (true);
+    return true;
+}
+
+bool StrictJsonReader::next (char closing)
+{
+    if (hasFailed || atFirst.empty())
+        return fail();
+
+    skipWhitespace();
+
+    if (position < end && *position == closing)
+    {
+        ++position;
+        atFirst.pop_back();
+        return false;
+    }
+
+    if (atFirst.back())
+        atFirst.back() = false;
+    else if (! expect (','))
+        return false;
+
+    return true;
+}
+
+bool StrictJsonReader::enterObject()
+{
+    return open ('{');
+}
+
+bool StrictJsonReader::enterArray()
+{
+    return open ('[');
+}
+
+bool StrictJsonReader::nextElement()
+{
+    return next (']');
+}
+
+bool StrictJsonReader::nextMember()
+{
+    if (! next ('}'))
+        return false;
+
+    const char* name = nullptr;
+    size_t length = 0;
+
+    // The lenient reader refuses a member without a name.
+    if (! readStringBytes (nameBytes, name, length) || length == 0)
+        return fail();
+
+    memberName = std::string_view (name, length);
+    return expect (':');
+}
+
+bool StrictJsonReader::readString (juce::String& value)
+{
+    const char* start = nullptr;
+    size_t length = 0;
+
+    if (! readStringBytes (scratch, start, length))
+        return false;
+
+    value = juce::String::fromUTF8 (start, static_cast<int> (length));
+    return true;
+}
+
+bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
+{
+    if (! expect ('"'))
+        return false;
+
+    // Unescaped strings (nearly all) are handed out where they lie.
+    const auto* run = position;
+    bool escaped = false;
+
+    while (position < end)
+    {
+        // Most of a reply is plain text between the quotes.
+        while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
+            ++position;
+
+        if (position == end)
+            break;
+
+        const auto c = static_cast<unsigned char> (*position);
+
+        if (c == '"')
+        {
+            if (escaped)
+                bytes.append (run, position);
+
+            start = escaped ? bytes.data() : run;
+            length = escaped ? bytes.size() : static_cast<size_t> (position - run);
+            ++position;
+            return true;
+        }
+
+        if (c == '\\')
+        {
+            if (! escaped)
+                bytes.clear();
+
+            bytes.append (run, position);
+            escaped = true;
+            ++position;
+
+            if (! readEscape (bytes))
+                return false;
+
+            run = position;
+        }
+        else if (c < 0x80)
+        {
+            return fail(); // a control character
+        }
+        else if (! readUtf8Sequence())
+        {
+            return false;
+        }
+    }
+
+    return fail();
+}
+
+bool StrictJsonReader::readEscape (std::string& bytes)
+{
+    if (position == end)
+        return fail();
+
+    switch (const auto c = *position++)
+    {
+        case '"':
+        case '\\':
+        case '/': bytes += c; return true;
+        case 'b': bytes += '\b'; return true;
+        case 'f': bytes += '\f'; return true;
+        case 'n': bytes += '\n'; return true;
+        case 'r': bytes += '\r'; return true;
+        case 't': bytes += '\t'; return true;
+        case 'u': break;
+        default: return fail();
+    }
+
+    if (end - position < 4)
+        return fail();
+
+    juce::uint32 value = 0;
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto digit = juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
+
+        if (digit < 0)
+            return fail();
+
+        value = (value << 4) | static_cast<juce::uint32> (digit);
+    }
+
+    // The lenient reader ends a string at an escaped NUL and keeps the halves
+    // of an escaped surrogate pair apart: leave both to it.
+    if (value == 0 || (value >= 0xd800 && value <= 0xdfff))
+        return fail();
+
+    appendUtf8 (bytes, value);
+    return true;
+}
+
+bool StrictJsonReader::readUtf8Sequence()
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*> (position);
+    const auto first = bytes[0];
+    const int length = first >= 0xc2 && first <= 0xdf ? 2 : first >= 0xe0 && first <= 0xef ? 3
+                                                        : first >= 0xf0 && first <= 0xf4   ? 4
+                                                                                           : 0;
+
+    if (length == 0 || end - position < length)
+        return fail();
+
+    auto c = static_cast<juce::uint32> (first & (0x7f >> length));
+
+    for (int i = 1; i < length; ++i)
+    {
+        if ((bytes[i] & 0xc0) != 0x80)
+            return fail();
+
+        c = (c << 6) | (bytes[i] & 0x3fu);
+    }
+
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    if ((length == 3 && (c < 0x800 || (c >= 0xd800 && c <= 0xdfff))) ||
+        (length == 4 && (c < 0x10000 || c > 0x10ffff)))
+        return fail();
+
+    position += length;
+    return true;
+}
+
+bool StrictJsonReader::skipDigits()
+{
+    const auto* start = position;
+
+    while (position < end && isDigit (*position))
+        ++position;
+
+    const auto count = static_cast<size_t> (position - start);
+    return (count > 0 && fitsInt64 (start, count)) || fail();
+}
+
+bool StrictJsonReader::skipNumber()
+{
+    if (*position == '-')
+        ++position;
+
+    if (position == end || ! isDigit (*position))
+        return fail();
+
+    // No leading zeros.
+    if (*position == '0' && position + 1 < end && isDigit (position[1]))
+        return fail();
+
+    if (! skipDigits())
+        return false;
+
+    if (position < end && *position == '.' && (++position, ! skipDigits()))
+        return false;
+
+    if (position < end && (*position == 'e' || *position == 'E'))
+    {
+        ++position;
+
+        if (position < end && (*position == '+' || *position == '-'))
+            ++position;
+
+        return skipDigits();
+    }
+
+    return true;
+}
+
+bool StrictJsonReader::skipLiteral (const char* word)
+{
+    for (; *word != 0; ++word, ++position)
+        if (position == end || *position != *word)
+            return fail();
+
+    return true;
+}
+
+bool StrictJsonReader::skipValue()
+{
+    switch (peek())
+    {
+        case Kind::object:
+            if (! enterObject())
+                return false;
+
+            while (nextMember())
+                if (! skipValue())
+                    return false;
+
+            return ! hasFailed;
+
+        case Kind::array:
+            if (! enterArray())
+                return false;
+
+            while (nextElement())
+                if (! skipValue())
+                    return false;
+
+            return ! hasFailed;
+
+        case Kind::string:
+        {
+            const char* start = nullptr;
+            size_t length = 0;
+            return readStringBytes (scratch, start, length);
+        }
+
+        case Kind::other:
+            return *position == 't'   ? skipLiteral ("true")
+                   : *position == 'f' ? skipLiteral ("false")
+                   : *position == 'n' ? skipLiteral ("null")
+                                      : skipNumber();
+
+        case Kind::none:
+        default: return fail();
+    }
+}
+
+bool StrictJsonReader::isAtEnd()
+{
+    skipWhitespace();
+    return ! hasFailed && position == end;
+}
+} // namespace twitter

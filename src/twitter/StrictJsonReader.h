@@ -1,0 +1,147 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace twitter
+{
+/** Walks JSON text (UTF-8 bytes) value by value without building a tree, so
+    that a reply's strings go straight into the records that keep them.
+
+    It takes only strict JSON: the grammar of RFC 8259, text in valid UTF-8,
+    nesting no deeper than maximumDepth, numbers whose digit runs fit in 64
+    bits, no escaped NUL and no escaped surrogate. Everything else, and
+    every misuse of the calls, fails the reader for good (failed() turns true
+    and every later call answers false): the caller then reads the text the
+    lenient, slower way. Each text this reader accepts reads the same there.
+
+    Objects: enterObject(), then nextMember() until it answers false (the
+    closing brace, or a failure), reading or skipping each member's value.
+    Arrays alike with enterArray() and nextElement().
+*/
+class StrictJsonReader final
+{
+public:
+    /** As deep as the lenient reader goes. */
+    static constexpr int maximumDepth = 64;
+
+    enum class Kind
+    {
+        object,
+        array,
+        string,
+        other, // a number, true, false or null
+        none   // the end of the text, or something that is no value
+    };
+
+    /** The bytes stay the caller's and must outlive the reader. */
+    StrictJsonReader (const char* text, size_t numBytes);
+
+    /** The kind of the next value, after any white space. */
+    Kind peek();
+
+    bool enterObject();
+
+    /** Steps to the next member of the object entered last, up to its value;
+        false at its end or on a failure. */
+    bool nextMember();
+
+    /** The name of the member nextMember() stepped to, unescaped; valid
+        until the reader reads on. */
+    std::string_view getMemberName() const noexcept { return memberName; }
+
+    bool enterArray();
+
+    /** Steps to the next element of the array entered last; false at its end
+        or on a failure. */
+    bool nextElement();
+
+    /** Reads a string value; anything else fails. */
+    bool readString (juce::String& value);
+
+    /** Reads over a value of any kind, checking it all the same. */
+    bool skipValue();
+
+    /** Reads the object that comes next, member by member: for a member named
+        by names[i], readMember (i) reads its value; other members are skipped.
+        A name that comes twice fails the reader (the lenient one would keep
+        the last). seen: bit i set for each names[i] read. */
+    template <typename ReadMember>
+    bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
+    {
+        seen = 0;
+
+        if (peek() != Kind::object || ! enterObject())
+            return fail();
+
+        while (nextMember())
+        {
+            const auto found = std::find (names.begin(), names.end(), memberName);
+
+            if (found == names.end())
+            {
+                if (! skipValue())
+                    return false;
+
+                continue;
+            }
+
+            const auto index = static_cast<size_t> (found - names.begin());
+            const auto bit = 1u << index;
+
+            if ((seen & bit) != 0 || ! readMember (index))
+                return fail();
+
+            seen |= bit;
+        }
+
+        return ! hasFailed;
+    }
+
+    /** Reads the array that comes next, handing each element to readElement(). */
+    template <typename ReadElement>
+    bool readArray (ReadElement&& readElement)
+    {
+        if (peek() != Kind::array || ! enterArray())
+            return fail();
+
+        while (nextElement())
+            if (! readElement())
+                return fail();
+
+        return ! hasFailed;
+    }
+
+    /** True when only white space is left and nothing failed. */
+    bool isAtEnd();
+
+    bool failed() const noexcept { return hasFailed; }
+
+private:
+    bool fail();
+    void skipWhitespace() noexcept;
+    bool expect (char c);
+    bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
+    bool readEscape (std::string& bytes);
+    bool readUtf8Sequence();
+    bool skipNumber();
+    bool skipDigits();
+    bool skipLiteral (const char* word);
+    bool open (char bracket);
+    bool next (char closing);
+
+    const char* position;
+    const char* const end;
+    bool hasFailed = false;
+
+    // Per open object or array: whether its first member or element is still to come.
+    std::vector<bool> atFirst;
+    std::string_view memberName; // into the text, or into nameBytes when escaped
+    std::string nameBytes, scratch;
+};
+} // namespace twitter

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "twitter/StrictJsonReader.h"
+#include "twitter/Tweet.h"
+#include "twitter/TwitterUser.h"
+
+#include <vector>
+
+namespace twitter
+{
+/** Reads a search reply of the service's API 2 straight from its bytes into
+    tweets, without a tree of values in between: the way every full page of a
+    search is read.
+
+    It takes only a plain successful reply that StrictJsonReader accepts: an
+    object with no "errors" and none of a problem document's members, whose
+    "data" (when there) is an array of tweet objects that each have an "id"
+    and give every member read from them as a string. Anything else it
+    refuses, for TwitterReplyJudgement and TwitterV2SearchResultAnalyzer to
+    judge and read; each reply it takes gives the tweets those two would.
+*/
+class TwitterV2SearchPageReader final
+{
+public:
+    TwitterV2SearchPageReader() = default;
+
+    /** True with the page's tweets read, in reply order; false, with no tweets, when refused. */
+    bool read (const char* text, size_t numBytes);
+
+    std::vector<Tweet>& getTweets() noexcept { return tweets; }
+
+private:
+    bool readTweet (StrictJsonReader& json);
+    bool readIncludes (StrictJsonReader& json);
+    bool readUser (StrictJsonReader& json);
+    void attachAuthors();
+
+    std::vector<Tweet> tweets;
+    std::vector<juce::String> authorIds; // in step with tweets
+    std::vector<TwitterUser> users;      // of "includes", "users", in reply order
+
+    JUCE_DECLARE_NON_COPYABLE (TwitterV2SearchPageReader)
+};
+} // namespace twitter

@@ -1,0 +1,210 @@
+// The page readers that take a full search page straight from its bytes:
+// every reply they take must read as the judgement and the value-tree
+// analysis read it, and whatever they cannot read alike they must refuse, so
+// that the task reads it the older way.
+
+#include "fuzz/SearchPageChecks.h"
+#include "twitter/StrictJsonReader.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace twitter;
+
+struct PageCase
+{
+    const char* name;
+    bool v2;
+    std::string reply;
+    bool taken;
+    int numTweets; // when taken
+};
+
+/** A v2 page of one tweet whose members are given, and the author Ann. */
+std::string v2Page (const std::string& tweetMembers, const std::string& more = {})
+{
+    return R"({"data": [{"id": "1602321234567890123", )" + tweetMembers +
+           R"(}], "includes": {"users": [{"id": "12345", "name": "Ann", "username": "ann",
+           "profile_image_url": "https://img.example.com/ann.png"}]})" +
+           more + "}";
+}
+
+/** A v1.1 page of one tweet with the given members, user and entities. */
+std::string v1Page (const std::string& tweetMembers)
+{
+    return R"({"statuses": [{"id_str": "317821231231231233", "id": 317821231231231233, )" + tweetMembers +
+           "}]}";
+}
+
+const std::string v1User = R"("user": {"id_str": "12345", "name": "Ann", "screen_name": "ann"})";
+const std::string v1Entities = R"("entities": {"hashtags": [{"text": "a"}], "urls": []})";
+
+std::vector<PageCase> makeCases()
+{
+    const std::string text = R"("author_id": "12345", "text": )";
+
+    return {
+        // What the service sends, in both dialects.
+        {"V2FullPage", true, v2Page (text + R"("a [FAC:001] #TolmVeskLibrarian", "created_at": "2026-12-13T08:31:49.000Z",
+           "edit_history_tweet_ids": ["1"], "entities": {"hashtags": [{"start": 0, "end": 5, "tag": "TolmVeskLibrarian"}],
+           "urls": [{"url": "https://t.co/a", "expanded_url": "https://example.com/a", "display_url": "x"}],
+           "mentions": [{"username": "bo", "id": "678"}]})",
+                                    R"(, "meta": {"result_count": 1, "next_token": "b26"})"),
+         true, 1},
+        {"V2NothingFound", true, R"({"meta": {"result_count": 0}})", true, 0},
+        {"V1FullPage", false, v1Page (R"("text": "x [FAC 2]", "source": "<a href=\"https:\/\/e.com\">e<\/a>", )" +
+                                      v1User + ", " + v1Entities),
+         true, 1},
+        {"V1NoTweets", false, R"({"statuses": [], "search_metadata": {"count": 100}})", true, 0},
+
+        // Escapes and wide characters.
+        {"EveryEscape", true, v2Page (text + R"("\"q\" \\ \/ \b\f\n\r\t \u00e9\u97f3 \u0041\uFFFD")"), true, 1},
+        {"RawWideCharacters", true, v2Page (text + "\"\xc3\xa9 \xe9\x9f\xb3 \xf0\x9f\x8e\xb9\""), true, 1},
+        {"EscapedSurrogatePair", true, v2Page (text + R"("\ud83c\udfb9")"), false, 0},
+        {"LoneSurrogate", true, v2Page (text + R"("\udfb9 x")"), false, 0},
+        {"EscapedNul", true, v2Page (text + R"("a\u0000b")"), false, 0},
+        {"UnknownEscape", true, v2Page (text + R"("\a\'")"), false, 0},
+        {"RawControlCharacter", true, v2Page (text + "\"a\tb\""), false, 0},
+        {"Latin1Byte", true, v2Page (text + "\"caf\xe9\""), false, 0},
+        {"OverlongSlash", true, v2Page (text + "\"\xc0\xaf\""), false, 0},
+        {"NulByteAfterTheReply", true, std::string (R"({"meta": {}})") + '\0' + "x", false, 0},
+        {"EscapedMemberName", true, v2Page (R"("te\u0078t": "by escaped name")"), true, 1},
+
+        // Numbers, where the page does not read them.
+        {"OddNumbers", true, v2Page (text + R"("t", "m": [0, -0, -0.5e+3, 1E2, 1e-2, 12.5E+07,
+           9223372036854775807, -9223372036854775807, 0.0000000000000000000001])"),
+         true, 1},
+        {"IntegerBeyond64Bits", true, v2Page (text + R"("t", "m": 9223372036854775808)"), false, 0},
+        {"LeadingZero", true, v2Page (text + R"("t", "m": 007)"), false, 0},
+        {"NumberWithoutDigits", true, v2Page (text + R"("t", "m": -)"), false, 0},
+        {"FractionWithoutDigits", true, v2Page (text + R"("t", "m": 1.)"), false, 0},
+
+        // Members missing or of another kind.
+        {"OnlyAnId", true, R"({"data": [{"id": "5"}]})", true, 1},
+        {"AuthorNotIncluded", true, R"({"data": [{"id": "5", "author_id": "999", "text": "t"}]})", true, 1},
+        {"UsersOfOtherShapes", true, R"({"data": [{"id": "5", "author_id": "1"}], "includes": {"users": [1, "x",
+           {"id": "1", "name": "first"}, {"id": "1", "name": "second"}]}})",
+         true, 1},
+        {"IncludesAnArray", true, R"({"data": [{"id": "5", "author_id": "1"}], "includes": [{"users": []}]})", true, 1},
+        {"EmptyEntities", true, v2Page (R"("entities": {})"), true, 1},
+        {"NoId", true, R"({"data": [{"text": "no id"}]})", false, 0},
+        {"NumericId", true, R"({"data": [{"id": 5}]})", false, 0},
+        {"NullText", true, v2Page (R"("text": null)"), false, 0},
+        {"DataNotAnArray", true, R"({"data": {"id": "5"}})", false, 0},
+        {"EntitiesNull", true, v2Page (R"("entities": null)"), false, 0},
+        {"HashtagNotAnObject", true, v2Page (R"("entities": {"hashtags": ["a"]})"), false, 0},
+        {"V1WithoutEntities", false, v1Page (v1User), false, 0},
+        {"V1WithoutHashtags", false, v1Page (v1User + R"(, "entities": {"urls": []})"), false, 0},
+        {"V1UserNotAnObject", false, v1Page (R"("user": "ann", )" + v1Entities), false, 0},
+        {"V1WithoutStatuses", false, R"({"search_metadata": {}})", false, 0},
+
+        // Replies the judgement decides.
+        {"V2PartialError", true, v2Page (text + R"("t")", R"(, "errors": [{"title": "Not Found Error"}])"), false, 0},
+        {"V2Problem", true, R"({"title": "Too Many Requests", "status": 429})", false, 0},
+        {"V1Errors", false, R"({"errors": [{"code": 88, "message": "Rate limit exceeded"}]})", false, 0},
+
+        // Text the lenient reader takes or refuses otherwise.
+        {"DuplicateMember", true, v2Page (text + R"("first", "text": "second")"), false, 0},
+        {"EmptyMemberName", true, v2Page (text + R"("t", "": 1)"), false, 0},
+        {"SingleQuotes", true, R"({"data": [{'id': '5'}]})", false, 0},
+        {"TrailingText", true, R"({"meta": {}} x)", false, 0},
+        {"TrailingComma", true, R"({"data": [{"id": "5"},]})", false, 0},
+        {"TopLevelArray", true, R"([{"id": "5"}])", false, 0},
+        {"Empty", true, "", false, 0},
+        {"CutOff", true, R"({"data": [{"id": "5")", false, 0},
+        {"NestedTooDeep", true, v2Page (text + R"("t", "m": )" + std::string (64, '[') + std::string (64, ']')),
+         false, 0},
+        {"NestedAsDeepAsAllowed", true,
+         v2Page (text + R"("t", "m": )" + std::string (61, '[') + std::string (61, ']')), true, 1},
+    };
+}
+
+class SearchPageReading : public ::testing::TestWithParam<PageCase>
+{
+};
+
+TEST_P (SearchPageReading, TakesOnlyWhatItReadsAsBefore)
+{
+    const auto& page = GetParam();
+    std::vector<Tweet> tweets;
+    bool taken = false;
+    std::optional<std::vector<Tweet>> before;
+
+    if (page.v2)
+    {
+        TwitterV2SearchPageReader reader;
+        taken = fuzz::readSearchPage (reader, page.reply);
+        tweets = reader.getTweets();
+        before = fuzz::readSearchPageAsBefore<TwitterV2ReplyAnalyzer, TwitterV2SearchResultAnalyzer> (page.reply);
+    }
+    else
+    {
+        TwitterSearchPageReader reader;
+        taken = fuzz::readSearchPage (reader, page.reply);
+        tweets = reader.getTweets();
+        before = fuzz::readSearchPageAsBefore<TwitterReplyAnalyzer, TwitterSearchResultAnalyzer> (page.reply);
+    }
+
+    ASSERT_EQ (taken, page.taken);
+
+    if (! taken)
+    {
+        EXPECT_TRUE (tweets.empty());
+        return;
+    }
+
+    ASSERT_TRUE (before.has_value()) << "the older reading fails on a reply the page reader takes";
+    EXPECT_EQ (static_cast<int> (tweets.size()), page.numTweets);
+    EXPECT_TRUE (tweets == *before);
+    EXPECT_EQ (fuzz::checkSearchPage (page.reply.data(), page.reply.size()), juce::String());
+}
+
+INSTANTIATE_TEST_SUITE_P (Replies, SearchPageReading, ::testing::ValuesIn (makeCases()),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+// The older reading is the yardstick above; these pin what both give.
+TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
+{
+    TwitterV2SearchPageReader reader;
+    const std::string reply =
+        R"({"data": [{"id": "7", "author_id": "1", "text": "\"q\" \\ \/ \n\t\u00e9\u97f3 )" "\xf0\x9f\x8e\xb9" R"(",
+        "entities": {"urls": [{"url": "s1", "expanded_url": "e1"}, {"expanded_url": "e2"}],
+                     "hashtags": [{"tag": "x"}]}}],
+        "includes": {"users": [{"id": "1", "name": "first", "username": "one"}, {"id": "1", "name": "second"}]}})";
+
+    ASSERT_TRUE (reader.read (reply.data(), reply.size()));
+    ASSERT_EQ (reader.getTweets().size(), 1u);
+    const auto& tweet = reader.getTweets()[0];
+    EXPECT_EQ (tweet.getText(), juce::String::fromUTF8 ("\"q\" \\ / \n\t\xc3\xa9\xe9\x9f\xb3 \xf0\x9f\x8e\xb9"));
+    EXPECT_EQ (tweet.getFromUser(), TwitterUser ("1", "first", "one", {}));
+    EXPECT_EQ (tweet.getUrls(), juce::StringArray ("e1", "e2"));
+    EXPECT_EQ (tweet.getShortUrls(), juce::StringArray ("s1", ""));
+    EXPECT_EQ (tweet.getHashtags(), juce::StringArray ("x"));
+}
+
+TEST (StrictJsonReader, RefusesMalformedUtf8InStrings)
+{
+    for (const std::string bytes : {"\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe9\x9f\"",
+                                    "\"\x80\"", "\"\xf8\x88\x80\x80\x80\""})
+    {
+        StrictJsonReader json (bytes.data(), bytes.size());
+        juce::String value;
+        EXPECT_FALSE (json.readString (value)) << juce::String::toHexString (bytes.data(), (int) bytes.size());
+        EXPECT_TRUE (json.failed());
+    }
+}
+
+TEST (StrictJsonReader, StaysFailedAfterAFailure)
+{
+    const std::string text = R"({"a": x, "b": "y"})";
+    StrictJsonReader json (text.data(), text.size());
+
+    ASSERT_TRUE (json.enterObject());
+    ASSERT_TRUE (json.nextMember());
+    EXPECT_FALSE (json.skipValue());
+    EXPECT_FALSE (json.nextMember());
+    EXPECT_FALSE (json.isAtEnd());
+    EXPECT_TRUE (json.failed());
+}
+} // namespace
