@@ -37,7 +37,11 @@ public:
     /** Where the glyphs put ink, underlines included. */
     juce::Rectangle<float> getInkBounds() const noexcept { return inkBounds; }
 
-    /** Draws plain characters in black and links underlined in blue. */
+    /** The colour of the characters outside links; black unless set. */
+    void setTextColour (juce::Colour colour) noexcept { textColour = colour; }
+
+    /** Draws plain characters in the text colour and links underlined in
+        blue. */
     void draw (juce::Graphics& g) const;
 
     static constexpr float leftInset = 5.0f;
@@ -65,6 +69,7 @@ private:
     std::vector<Character> characters;
     std::vector<juce::Rectangle<float>> underlines;
     juce::Rectangle<float> inkBounds;
+    juce::Colour textColour{0xff000000};
     float lineHeight = 0.0f;
     float originY = topInset;
     int numLines = 0;
