@@ -4,7 +4,8 @@
 
 namespace xTV200_ui
 {
-PlainTextDisplayComponent::PlainTextDisplayComponent (const juce::String& fontNameToUse) : fontName (fontNameToUse)
+PlainTextDisplayComponent::PlainTextDisplayComponent (const juce::String& fontNameToUse)
+    : fontName (fontNameToUse)
 {
     setOpaque (false);
     setInterceptsMouseClicks (false, false);
