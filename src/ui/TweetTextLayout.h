@@ -10,7 +10,8 @@ namespace xTV200_ui
     characters of links underlined in blue. The same layout measures a row and
     paints it, so the row is always as tall as what it draws. Its height holds
     the ink of every glyph, also where a face draws outside the ascent and
-    descent it declares. Message thread.
+    descent it declares. Plain texts without links (the Twitter page's
+    invitation) use it for that height too. Message thread.
 */
 class TweetTextLayout final
 {
