@@ -9,7 +9,6 @@ namespace xTV200_ui
 {
 namespace
 {
-const juce::Colour plainColour (0xff000000);
 const juce::Colour linkColour (0xff0000ff);
 
 bool isLineEnd (juce::juce_wchar c) noexcept
@@ -247,7 +246,7 @@ void TweetTextLayout::draw (juce::Graphics& g) const
         return;
 
     g.setFont (font);
-    g.setColour (plainColour);
+    g.setColour (textColour);
     drawGlyphs (g, false);
     g.setColour (linkColour);
     drawGlyphs (g, true);

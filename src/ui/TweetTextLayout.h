@@ -10,7 +10,8 @@ namespace xTV200_ui
     characters of links underlined in blue. The same layout measures a row and
     paints it, so the row is always as tall as what it draws. Its height holds
     the ink of every glyph, also where a face draws outside the ascent and
-    descent it declares. Message thread.
+    descent it declares. Plain texts without links (the Twitter page's
+    invitation) use it for that height too. Message thread.
 */
 class TweetTextLayout final
 {
@@ -37,7 +38,11 @@ public:
     /** Where the glyphs put ink, underlines included. */
     juce::Rectangle<float> getInkBounds() const noexcept { return inkBounds; }
 
-    /** Draws plain characters in black and links underlined in blue. */
+    /** The colour of the characters outside links; black unless set. */
+    void setTextColour (juce::Colour colour) noexcept { textColour = colour; }
+
+    /** Draws plain characters in the text colour and links underlined in
+        blue. */
     void draw (juce::Graphics& g) const;
 
     static constexpr float leftInset = 5.0f;
@@ -65,6 +70,7 @@ private:
     std::vector<Character> characters;
     std::vector<juce::Rectangle<float>> underlines;
     juce::Rectangle<float> inkBounds;
+    juce::Colour textColour{0xff000000};
     float lineHeight = 0.0f;
     float originY = topInset;
     int numLines = 0;

@@ -8,41 +8,14 @@
 
 namespace xTV200_ui
 {
-namespace
-{
-void setUpText (juce::TextEditor& editor, const juce::String& fontName, const juce::String& text)
-{
-    editor.setMultiLine (true);
-    editor.setReadOnly (true);
-    editor.setCaretVisible (false);
-    editor.setScrollbarsShown (false);
-    editor.setPopupMenuEnabled (false);
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-    editor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    editor.setFont (FontLibrary::getInstance()->getFont (fontName));
-    editor.setText (text, false);
-}
-
-/** The height the editor's text takes at its present width, never less than
-    the height it was given: a narrow pane wraps the texts onto more lines,
-    and they must then push what follows down rather than be cut off. */
-int heightForText (juce::TextEditor& editor, int minimumHeight)
-{
-    return juce::jmax (minimumHeight, editor.getTextHeight() + editor.getTopIndent() * 2);
-}
-} // namespace
-
 TwitterBeforeAuthorizeComponent::TwitterBeforeAuthorizeComponent()
 {
-    setUpText (message, "TwitterBeforeAuthorizeMessage",
-               getLocalizedText ("TwitterBeforeAuthorizeMessage1") + "\n" +
-                   getLocalizedText ("TwitterBeforeAuthorizeMessage2"));
+    message.setText (getLocalizedText ("TwitterBeforeAuthorizeMessage1") + "\n" +
+                     getLocalizedText ("TwitterBeforeAuthorizeMessage2"));
     addAndMakeVisible (message);
 
-    setUpText (notice, "TwitterBeforeAuthorizeNotice", getLocalizedText ("TwitterBeforeAuthorizeNotice"));
-    notice.setColour (juce::TextEditor::textColourId, juce::Colour (0xff484848));
-    notice.applyColourToAllText (juce::Colour (0xff484848));
+    notice.setText (getLocalizedText ("TwitterBeforeAuthorizeNotice"));
+    notice.setTextColour (juce::Colour (0xff484848));
     addAndMakeVisible (notice);
 
     // The picture is drawn at twice the button's size, so that it stays sharp
@@ -69,18 +42,21 @@ void TwitterBeforeAuthorizeComponent::resized()
 {
     const auto textWidth = juce::jmax (0, getWidth() - 42);
 
-    message.setBounds (16, 24, textWidth, 64);
-    message.setSize (textWidth, heightForText (message, 64));
+    // Each text is as tall as its layout at this width, ink included: a
+    // narrow pane wraps the texts onto more lines, and they then push what
+    // follows down rather than be cut off.
+    message.setBounds (16, 24, textWidth, 0);
+    message.setSize (textWidth, message.getTextHeight());
 
-    notice.setBounds (16, message.getY() + message.getTextHeight() + 15, textWidth, 40);
-    notice.setSize (textWidth, heightForText (notice, 40));
+    notice.setBounds (16, message.getBottom() + 11, textWidth, 0);
+    notice.setSize (textWidth, notice.getTextHeight());
 
     // The caption keeps clear of the picture's rounded ends in every
     // language: a longer one widens the button.
     const auto captionWidth = authorizeButton.getFont().getStringWidthFloat (authorizeButton.getButtonText());
     const auto buttonWidth = juce::jmax (199, static_cast<int> (std::ceil (captionWidth)) + 2 * captionMargin);
     authorizeButton.setBounds (message.getBounds().getCentreX() - buttonWidth / 2,
-                               notice.getY() + notice.getTextHeight() + 40, buttonWidth, 28);
+                               notice.getBottom() + 36, buttonWidth, 28);
 }
 
 void TwitterBeforeAuthorizeComponent::buttonClicked (juce::Button* button)

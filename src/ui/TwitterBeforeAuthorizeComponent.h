@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ImageTextButton.h"
+#include "ui/PlainTextDisplayComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,8 +18,8 @@ public:
     TwitterBeforeAuthorizeComponent();
     ~TwitterBeforeAuthorizeComponent() override;
 
-    const juce::TextEditor& getMessage() const noexcept { return message; }
-    const juce::TextEditor& getNotice() const noexcept { return notice; }
+    const PlainTextDisplayComponent& getMessage() const noexcept { return message; }
+    const PlainTextDisplayComponent& getNotice() const noexcept { return notice; }
     juce::Button& getAuthorizeButton() noexcept { return authorizeButton; }
 
     void resized() override;
@@ -29,8 +30,8 @@ public:
 private:
     void buttonClicked (juce::Button* button) override;
 
-    juce::TextEditor message{"new text editor"};
-    juce::TextEditor notice{"new text editor"};
+    PlainTextDisplayComponent message{"TwitterBeforeAuthorizeMessage"};
+    PlainTextDisplayComponent notice{"TwitterBeforeAuthorizeNotice"};
     ui::ImageTextButton authorizeButton{"authorize button"};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterBeforeAuthorizeComponent)

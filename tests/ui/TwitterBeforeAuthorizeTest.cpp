@@ -12,6 +12,7 @@
 #include "support/TemporaryFolder.h"
 #include "twitter/TwitterClient.h"
 #include "ui/DefaultLookAndFeel.h"
+#include "ui/FontLibrary.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/NamedFonts.h"
 #include "ui/RightPaneComponent.h"
@@ -111,8 +112,8 @@ TEST_F (TwitterBeforeAuthorizeTest, WithoutAnAccountThePageShowsTheInvitationWit
     EXPECT_EQ (invitation()->getNotice().getText(), getLocalizedText ("TwitterBeforeAuthorizeNotice"));
     EXPECT_EQ (invitation()->getAuthorizeButton().getButtonText(),
                getLocalizedText ("TwitterBeforeAuthorizeButton"));
-    EXPECT_TRUE (invitation()->getMessage().isReadOnly());
-    EXPECT_TRUE (invitation()->getNotice().isReadOnly());
+    EXPECT_FALSE (invitation()->getMessage().getWantsKeyboardFocus()) << "nothing is typed there";
+    EXPECT_FALSE (invitation()->getNotice().getWantsKeyboardFocus()) << "nothing is typed there";
 }
 
 TEST_F (TwitterBeforeAuthorizeTest, TheButtonOpensTheAuthorizationDialogAsTheMenuDoes)
@@ -200,6 +201,129 @@ TEST_F (TwitterBeforeAuthorizeTest, TheButtonFitsItsCaptionInEveryLanguage)
             << caption;
         EXPECT_GE (button->getWidth(), 199) << caption;
         EXPECT_NEAR (button->getBounds().getCentreX(), shown.getMessage().getBounds().getCentreX(), 1) << caption;
+    }
+}
+
+/** The invitation alone, its texts in the system face of a Japanese desktop,
+    whose g, y and p reach below the descent it declares, and its strings in
+    the language each test chooses. */
+class InvitationTextInkTest : public test::FreshSingletons
+{
+protected:
+    static constexpr const char* japaneseFace = "IPAPGothic";
+
+    void SetUp() override
+    {
+        FreshSingletons::SetUp();
+        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (japaneseFace)) << "scripts/install-deps.sh installs it";
+    }
+
+    void TearDown() override
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        juce::Typeface::clearTypefaceCache();
+        FreshSingletons::TearDown();
+        // Later tests read the system's language again.
+        CTRVResource::setLanguageForThisRun (application::getSystemDisplayLanguage());
+    }
+
+    /** Starts the strings table and the named fonts afresh in language (the
+        desktop that holds the look and feel goes with them). */
+    void useLanguage (application::DisplayLanguage language)
+    {
+        juce::DeletedAtShutdown::deleteAll();
+        CTRVResource::setLanguageForThisRun (language);
+        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+        juce::Typeface::clearTypefaceCache();
+        lookAndFeel.setDefaultSansSerifTypefaceName (japaneseFace);
+        xTV200_ui::NamedFonts::addNamedFonts();
+    }
+
+    xTV200_ui::DefaultLookAndFeel lookAndFeel;
+};
+
+/** The pixels of image with any ink. */
+std::vector<juce::Point<int>> findInk (const juce::Image& image)
+{
+    std::vector<juce::Point<int>> ink;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getAlpha() > 0)
+                ink.push_back ({x, y});
+
+    return ink;
+}
+
+// Each text's glyphs drawn freely, with nothing to clip them, put every
+// pixel of ink inside the text's component; and the invitation, drawn as the
+// page draws it, shows that ink. The face overshoots its descent by a pixel
+// or two at the usual height and by several at a large one.
+TEST_F (InvitationTextInkTest, EveryPixelOfTheTextsInkLiesInsideItsComponent)
+{
+    using application::DisplayLanguage;
+
+    for (const auto language : {DisplayLanguage::english, DisplayLanguage::japanese})
+    {
+        useLanguage (language);
+        const CTRVResource table (CTRVResource::getEmbeddedTable (language));
+        auto& fonts = *FontLibrary::getInstance();
+        ASSERT_EQ (fonts.getFont ("TwitterBeforeAuthorizeMessage").getTypefacePtr()->getName(), japaneseFace);
+
+        for (const auto scale : {1.0f, 3.0f})
+        {
+            for (const auto* fontName : {"TwitterBeforeAuthorizeMessage", "TwitterBeforeAuthorizeNotice"})
+                fonts.setFontHeight (fontName, fonts.getFont (fontName).getHeight() * scale);
+
+            TwitterBeforeAuthorizeComponent invitation;
+            ASSERT_EQ (invitation.getNotice().getText(), table.getText ("TwitterBeforeAuthorizeNotice"));
+
+            for (const int width : {600, 420, 260})
+            {
+                invitation.setSize (width, 3000);
+                const auto shown = invitation.createComponentSnapshot (invitation.getLocalBounds());
+
+                for (const auto* text : {&invitation.getMessage(), &invitation.getNotice()})
+                {
+                    const auto name = (language == DisplayLanguage::english ? "en " : "ja ") +
+                                      juce::String (text == &invitation.getMessage() ? "message" : "notice") +
+                                      " at " + juce::String (width) + " wide, font x" + juce::String (scale);
+                    ASSERT_TRUE (invitation.getLocalBounds().contains (text->getBounds())) << name;
+
+                    constexpr int margin = 60;
+                    juce::Image free (juce::Image::ARGB, width + 2 * margin, invitation.getHeight() + 2 * margin, true);
+                    {
+                        juce::Graphics g (free);
+                        g.setOrigin (text->getPosition() + juce::Point<int> (margin, margin));
+                        text->getLayout().draw (g);
+                    }
+
+                    const auto inside = text->getBounds().translated (margin, margin);
+                    const auto ink = findInk (free);
+                    ASSERT_FALSE (ink.empty()) << name;
+                    auto lowest = ink.front().y;
+                    int outside = 0, missing = 0;
+
+                    for (const auto& p : ink)
+                    {
+                        lowest = juce::jmax (lowest, p.y);
+                        outside += inside.contains (p) ? 0 : 1;
+                        missing += free.getPixelAt (p.x, p.y).getAlpha() > 128 &&
+                                           shown.getPixelAt (p.x - margin, p.y - margin).getAlpha() == 0
+                                       ? 1
+                                       : 0;
+                    }
+
+                    EXPECT_EQ (outside, 0) << name << ": lowest ink at y " << lowest - margin << " in a text at "
+                                           << text->getBounds().toString();
+                    EXPECT_EQ (missing, 0) << name << ": pixels of ink the invitation does not show";
+                }
+
+                const auto& notice = invitation.getNotice();
+                EXPECT_GE (notice.getY(), invitation.getMessage().getBottom());
+                EXPECT_GE (invitation.getAuthorizeButton().getY(), notice.getBottom());
+            }
+        }
     }
 }
 
