@@ -3,7 +3,6 @@
 #include "app/PreferenceKeys.h"
 #include "base/LocalizedText.h"
 #include "ui/CompareWindowManager.h"
-#include "ui/WindowBoundsPreferences.h"
 
 #include <TolmVESKPictures.h>
 
@@ -13,15 +12,15 @@ using namespace xTV200_preferences;
 
 namespace
 {
-const WindowBoundsPreferences
-    compareWindowBounds ({PreferenceKeys::CompareWindowPositionX, PreferenceKeys::CompareWindowPositionY,
-                          PreferenceKeys::CompareWindowWidth, PreferenceKeys::CompareWindowHeight});
+const WindowBoundsPreferences::Keys compareWindowBoundsKeys{
+    PreferenceKeys::CompareWindowPositionX, PreferenceKeys::CompareWindowPositionY,
+    PreferenceKeys::CompareWindowWidth, PreferenceKeys::CompareWindowHeight};
 } // namespace
 
 CompareWindow::CompareWindow (xTV200_application::ComparedProgram first,
                               xTV200_application::ComparedProgram second)
-    : juce::DocumentWindow (getLocalizedText ("CompareWindowTitle"), juce::Colours::white,
-                            juce::DocumentWindow::closeButton, true)
+    : BoundsKeepingWindow (getLocalizedText ("CompareWindowTitle"), juce::Colours::white,
+                           juce::DocumentWindow::closeButton, compareWindowBoundsKeys)
     , content (std::move (first), std::move (second))
 {
     // The native title bar first, so that fitting the content gives the
@@ -31,8 +30,7 @@ CompareWindow::CompareWindow (xTV200_application::ComparedProgram first,
     setResizable (true, false);
     setResizeLimits (520, 300, 10000, 10000);
 
-    if (compareWindowBounds.restore (*this))
-        rememberBounds();
+    restoreBounds();
 
     setIcon (juce::ImageCache::getFromMemory (TolmVESKPictures::ApplicationIcon_png,
                                               TolmVESKPictures::ApplicationIcon_pngSize));
@@ -41,25 +39,7 @@ CompareWindow::CompareWindow (xTV200_application::ComparedProgram first,
 
 CompareWindow::~CompareWindow()
 {
-    compareWindowBounds.store (lastBounds);
     clearContentComponent();
-}
-
-void CompareWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberBounds();
-}
-
-void CompareWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberBounds();
-}
-
-void CompareWindow::rememberBounds()
-{
-    lastBounds = getBounds();
 }
 
 void CompareWindow::closeButtonPressed()

@@ -2,6 +2,8 @@
 
 #include "ui/CompareContentComponent.h"
 
+#include "ui/BoundsKeepingWindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace xTV200_ui
@@ -12,26 +14,18 @@ namespace xTV200_ui
     its bounds in the preferences when it is deleted. Its close button only
     asks CompareWindowManager to delete it once the click has been handled.
 */
-class CompareWindow final : public juce::DocumentWindow
+class CompareWindow final : public BoundsKeepingWindow
 {
 public:
     CompareWindow (xTV200_application::ComparedProgram first, xTV200_application::ComparedProgram second);
     ~CompareWindow() override;
 
-    void moved() override;
-    void resized() override;
     void closeButtonPressed() override;
 
     CompareContentComponent& getContent() noexcept { return content; }
 
-    /** The bounds last seen by moved() or resized(). */
-    juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
-
 private:
-    void rememberBounds();
-
     CompareContentComponent content;
-    juce::Rectangle<int> lastBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CompareWindow)
 };

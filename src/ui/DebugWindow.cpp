@@ -4,7 +4,6 @@
 #include "base/LocalizedText.h"
 #include "ui/DebugContentComponent.h"
 #include "ui/DebugWindowManager.h"
-#include "ui/WindowBoundsPreferences.h"
 
 #include <TolmVESKPictures.h>
 
@@ -14,14 +13,14 @@ using namespace xTV200_preferences;
 
 namespace
 {
-const WindowBoundsPreferences
-    debugWindowBounds ({PreferenceKeys::DebugWindowPositionX, PreferenceKeys::DebugWindowPositionY,
-                        PreferenceKeys::DebugWindowWidth, PreferenceKeys::DebugWindowHeight});
+const WindowBoundsPreferences::Keys debugWindowBoundsKeys{
+    PreferenceKeys::DebugWindowPositionX, PreferenceKeys::DebugWindowPositionY,
+    PreferenceKeys::DebugWindowWidth, PreferenceKeys::DebugWindowHeight};
 } // namespace
 
 DebugWindow::DebugWindow()
-    : juce::DocumentWindow (getLocalizedText ("DebugWindowTitle"), juce::Colours::white,
-                            juce::DocumentWindow::closeButton, true)
+    : BoundsKeepingWindow (getLocalizedText ("DebugWindowTitle"), juce::Colours::white,
+                           juce::DocumentWindow::closeButton, debugWindowBoundsKeys)
 {
     // The native title bar first, so that fitting the content gives the
     // window exactly the content's size.
@@ -30,8 +29,7 @@ DebugWindow::DebugWindow()
     setResizable (true, false);
     setResizeLimits (400, 250, 10000, 10000);
 
-    if (debugWindowBounds.restore (*this))
-        rememberBounds();
+    restoreBounds();
 
     setIcon (juce::ImageCache::getFromMemory (TolmVESKPictures::ApplicationIcon_png,
                                               TolmVESKPictures::ApplicationIcon_pngSize));
@@ -40,25 +38,7 @@ DebugWindow::DebugWindow()
 
 DebugWindow::~DebugWindow()
 {
-    debugWindowBounds.store (lastBounds);
     clearContentComponent();
-}
-
-void DebugWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberBounds();
-}
-
-void DebugWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberBounds();
-}
-
-void DebugWindow::rememberBounds()
-{
-    lastBounds = getBounds();
 }
 
 void DebugWindow::closeButtonPressed()

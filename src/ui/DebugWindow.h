@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BoundsKeepingWindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace xTV200_ui
@@ -11,24 +13,15 @@ namespace xTV200_ui
     its bounds in the preferences when it is deleted. Its close button only
     asks DebugWindowManager to delete it once the click has been handled.
 */
-class DebugWindow final : public juce::DocumentWindow
+class DebugWindow final : public BoundsKeepingWindow
 {
 public:
     DebugWindow();
     ~DebugWindow() override;
 
-    void moved() override;
-    void resized() override;
     void closeButtonPressed() override;
 
-    /** The bounds last seen by moved() or resized(). */
-    juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
-
 private:
-    void rememberBounds();
-
-    juce::Rectangle<int> lastBounds;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DebugWindow)
 };
 } // namespace xTV200_ui

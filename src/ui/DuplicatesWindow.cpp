@@ -7,7 +7,6 @@
 #include "ui/DuplicatesWindowManager.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
-#include "ui/WindowBoundsPreferences.h"
 
 #include <TolmVESKPictures.h>
 
@@ -17,10 +16,9 @@ using namespace xTV200_preferences;
 
 namespace
 {
-const WindowBoundsPreferences duplicatesWindowBounds ({PreferenceKeys::DuplicatesWindowPositionX,
-                                                       PreferenceKeys::DuplicatesWindowPositionY,
-                                                       PreferenceKeys::DuplicatesWindowWidth,
-                                                       PreferenceKeys::DuplicatesWindowHeight});
+const WindowBoundsPreferences::Keys duplicatesWindowBoundsKeys{
+    PreferenceKeys::DuplicatesWindowPositionX, PreferenceKeys::DuplicatesWindowPositionY,
+    PreferenceKeys::DuplicatesWindowWidth, PreferenceKeys::DuplicatesWindowHeight};
 
 void scrollProgramListTo (int slot)
 {
@@ -39,8 +37,8 @@ void scrollProgramListTo (int slot)
 } // namespace
 
 DuplicatesWindow::DuplicatesWindow()
-    : juce::DocumentWindow (getLocalizedText ("DuplicatesWindowTitle"), juce::Colours::white,
-                            juce::DocumentWindow::closeButton, true)
+    : BoundsKeepingWindow (getLocalizedText ("DuplicatesWindowTitle"), juce::Colours::white,
+                           juce::DocumentWindow::closeButton, duplicatesWindowBoundsKeys)
 {
     // The native title bar first, so that fitting the content gives the
     // window exactly the content's size.
@@ -51,8 +49,7 @@ DuplicatesWindow::DuplicatesWindow()
     setResizable (true, false);
     setResizeLimits (420, 200, 10000, 10000);
 
-    if (duplicatesWindowBounds.restore (*this))
-        rememberBounds();
+    restoreBounds();
 
     setIcon (juce::ImageCache::getFromMemory (TolmVESKPictures::ApplicationIcon_png,
                                               TolmVESKPictures::ApplicationIcon_pngSize));
@@ -61,7 +58,6 @@ DuplicatesWindow::DuplicatesWindow()
 
 DuplicatesWindow::~DuplicatesWindow()
 {
-    duplicatesWindowBounds.store (lastBounds);
     clearContentComponent();
 }
 
@@ -72,23 +68,6 @@ void DuplicatesWindow::selectLibrarySlot (int slot)
     ui::SelectedProgramStatus::getInstance()->setSelection ({slot});
     xTV200_data::CurrentProgramData::getInstance()->selectLibraryPrograms ({slot});
     scrollProgramListTo (slot);
-}
-
-void DuplicatesWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberBounds();
-}
-
-void DuplicatesWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberBounds();
-}
-
-void DuplicatesWindow::rememberBounds()
-{
-    lastBounds = getBounds();
 }
 
 void DuplicatesWindow::closeButtonPressed()

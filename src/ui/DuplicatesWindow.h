@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BoundsKeepingWindow.h"
 #include "ui/DuplicatesListComponent.h"
 
 namespace xTV200_ui
@@ -13,29 +14,21 @@ namespace xTV200_ui
     its bounds in the preferences when it is deleted. Its close button only
     asks DuplicatesWindowManager to delete it once the click has been handled.
 */
-class DuplicatesWindow final : public juce::DocumentWindow
+class DuplicatesWindow final : public BoundsKeepingWindow
 {
 public:
     DuplicatesWindow();
     ~DuplicatesWindow() override;
 
-    void moved() override;
-    void resized() override;
     void closeButtonPressed() override;
 
     DuplicatesListComponent& getList() noexcept { return *list; }
-
-    /** The bounds last seen by moved() or resized(). */
-    juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
 
     /** Selects the library slot in the program list, as a click on its row would. */
     static void selectLibrarySlot (int slot);
 
 private:
-    void rememberBounds();
-
     DuplicatesListComponent* list = nullptr;
-    juce::Rectangle<int> lastBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DuplicatesWindow)
 };

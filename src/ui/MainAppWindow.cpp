@@ -2,13 +2,12 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/DataEditStatus.h"
+#include "app/gui/ApplicationMenuManager.h"
 #include "app/LastSavedFileStatus.h"
 #include "app/PreferenceKeys.h"
-#include "app/gui/ApplicationMenuManager.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowTitle.h"
 #include "ui/TooltipWindowManager.h"
-#include "ui/WindowBoundsPreferences.h"
 
 #include <TolmVESKPictures.h>
 
@@ -18,20 +17,20 @@ using namespace xTV200_preferences;
 
 namespace
 {
-const WindowBoundsPreferences mainWindowBounds ({PreferenceKeys::MainWindowPositionX,
-                                                 PreferenceKeys::MainWindowPositionY,
-                                                 PreferenceKeys::MainWindowWidth,
-                                                 PreferenceKeys::MainWindowHeight});
+const WindowBoundsPreferences::Keys mainWindowBoundsKeys{
+    PreferenceKeys::MainWindowPositionX, PreferenceKeys::MainWindowPositionY, PreferenceKeys::MainWindowWidth,
+    PreferenceKeys::MainWindowHeight};
 } // namespace
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow (xTV200_application::ApplicationInfo::name, juce::Colour (0xffd3d3d3),
-                            juce::DocumentWindow::allButtons, true)
+    : BoundsKeepingWindow (xTV200_application::ApplicationInfo::name, juce::Colour (0xffd3d3d3),
+                           juce::DocumentWindow::allButtons, mainWindowBoundsKeys)
 {
     // The menu bar and its menus take their look from the window.
     setLookAndFeel (&lookAndFeel);
     setContentOwned (new MainComponent(), true);
-    restoreBounds();
+    // Limits only with a stored position: a first run keeps the framework's.
+    restoreBounds ([this] { setResizeLimits (798, 350, 4000, 2000); });
 
     // Shortcuts work wherever the keyboard focus is inside the window.
     auto* menus = xTV200_menu::ApplicationMenuManager::getInstance();
@@ -60,8 +59,6 @@ void MainAppWindow::focusProgramSearch()
 
 MainAppWindow::~MainAppWindow()
 {
-    mainWindowBounds.store (lastBounds);
-
     application::LastSavedFileStatus::getInstance()->removeObserver (this);
     application::DataEditStatus::getInstance()->removeObserver (this);
 
@@ -74,30 +71,6 @@ MainAppWindow::~MainAppWindow()
     setMenuBar (nullptr);
     clearContentComponent();
     setLookAndFeel (nullptr);
-}
-
-void MainAppWindow::restoreBounds()
-{
-    // Limits only with a stored position: a first run keeps the framework's.
-    if (mainWindowBounds.restore (*this, [this] { setResizeLimits (798, 350, 4000, 2000); }))
-        rememberBounds();
-}
-
-void MainAppWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberBounds();
-}
-
-void MainAppWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberBounds();
-}
-
-void MainAppWindow::rememberBounds()
-{
-    lastBounds = getBounds();
 }
 
 void MainAppWindow::closeButtonPressed()

@@ -4,6 +4,8 @@
 #include "app/LastSavedFileStatusListener.h"
 #include "ui/DefaultLookAndFeel.h"
 
+#include "ui/BoundsKeepingWindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace xTV200_ui
@@ -11,7 +13,7 @@ namespace xTV200_ui
 /** The librarian's one main window. Its title follows the library's file and
     modified state; its bounds are restored from the preferences and stored
     there again when it closes. */
-class MainAppWindow final : public juce::DocumentWindow,
+class MainAppWindow final : public BoundsKeepingWindow,
                             private application::DataEditStatusListener,
                             private application::LastSavedFileStatusListener
 {
@@ -19,25 +21,17 @@ public:
     MainAppWindow();
     ~MainAppWindow() override;
 
-    void moved() override;
-    void resized() override;
     void closeButtonPressed() override;
 
     /** Brings the window to the front with the keyboard focus in the program
         list's search field (what Find does). */
     void focusProgramSearch();
 
-    /** The bounds last seen; all 0 until the window is placed. */
-    juce::Rectangle<int> getLastBounds() const noexcept { return lastBounds; }
-
 private:
-    void restoreBounds();
-    void rememberBounds();
     void updateTitle();
     void dataEditStatusChanged (bool modified) override;
     void lastSavedFileChanged (const juce::File& file) override;
 
-    juce::Rectangle<int> lastBounds;
     DefaultLookAndFeel lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainAppWindow)

@@ -4,7 +4,6 @@
 #include "base/LocalizedText.h"
 #include "ui/PresetListComponent.h"
 #include "ui/PresetWindowManager.h"
-#include "ui/WindowBoundsPreferences.h"
 
 #include <TolmVESKPictures.h>
 
@@ -14,15 +13,14 @@ using namespace xTV200_preferences;
 
 namespace
 {
-const WindowBoundsPreferences presetWindowBounds ({PreferenceKeys::PresetWindowPositionX,
-                                                   PreferenceKeys::PresetWindowPositionY,
-                                                   PreferenceKeys::PresetWindowWidth,
-                                                   PreferenceKeys::PresetWindowHeight});
+const WindowBoundsPreferences::Keys presetWindowBoundsKeys{
+    PreferenceKeys::PresetWindowPositionX, PreferenceKeys::PresetWindowPositionY,
+    PreferenceKeys::PresetWindowWidth, PreferenceKeys::PresetWindowHeight};
 } // namespace
 
 PresetWindow::PresetWindow()
-    : juce::DocumentWindow (getLocalizedText ("PresetWindowTitle"), juce::Colours::white,
-                            juce::DocumentWindow::closeButton, true)
+    : BoundsKeepingWindow (getLocalizedText ("PresetWindowTitle"), juce::Colours::white,
+                           juce::DocumentWindow::closeButton, presetWindowBoundsKeys)
 {
     // The native title bar first, so that fitting the content gives the
     // window exactly the list's size rather than that plus our own title bar.
@@ -37,31 +35,7 @@ PresetWindow::PresetWindow()
 
 PresetWindow::~PresetWindow()
 {
-    presetWindowBounds.store (lastBounds);
     clearContentComponent();
-}
-
-void PresetWindow::restoreBounds()
-{
-    if (presetWindowBounds.restore (*this))
-        rememberBounds();
-}
-
-void PresetWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberBounds();
-}
-
-void PresetWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberBounds();
-}
-
-void PresetWindow::rememberBounds()
-{
-    lastBounds = getBounds();
 }
 
 void PresetWindow::closeButtonPressed()
