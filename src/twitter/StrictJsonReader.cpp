@@ -58,7 +58,7 @@ StrictJsonReader::StrictJsonReader (const char* text, size_t numBytes)
     : position (text)
     , end (text + numBytes)
 {
-    atFirst.reserve (maximumDepth);
+    levels.reserve (maximumDepth);
 }
 
 bool StrictJsonReader::fail()
@@ -105,18 +105,28 @@ StrictJsonReader::Kind StrictJsonReader::peek()
     }
 }
 
-bool StrictJsonReader::open (char bracket)
+bool StrictJsonReader::takeTurn()
 {
-    if (static_cast<int> (atFirst.size()) >= maximumDepth || ! expect (bracket))
+    if (levels.empty() ? topTaken : ! valueDue)
         return fail();
 
-    atFirst.push_back (true);
+    valueDue = false;
+    topTaken = true;
+    return true;
+}
+
+bool StrictJsonReader::open (char bracket)
+{
+    if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
+        return fail();
+
+    levels.push_back ({ bracket == '{', true });
     return true;
 }
 
 bool StrictJsonReader::next (char closing)
 {
-    if (hasFailed || atFirst.empty())
+    if (hasFailed || levels.empty() || levels.back().object != (closing == '}') || valueDue)
         return fail();
 
     skipWhitespace();
@@ -124,26 +134,27 @@ bool StrictJsonReader::next (char closing)
     if (position < end && *position == closing)
     {
         ++position;
-        atFirst.pop_back();
+        levels.pop_back();
         return false;
     }
 
-    if (atFirst.back())
-        atFirst.back() = false;
+    if (levels.back().atFirst)
+        levels.back().atFirst = false;
     else if (! expect (','))
         return false;
 
+    valueDue = true;
     return true;
 }
 
 bool StrictJsonReader::enterObject()
 {
-    return open ('{');
+    return takeTurn() && open ('{');
 }
 
 bool StrictJsonReader::enterArray()
 {
-    return open ('[');
+    return takeTurn() && open ('[');
 }
 
 bool StrictJsonReader::nextElement()
@@ -172,7 +183,7 @@ bool StrictJsonReader::readString (juce::String& value)
     const char* start = nullptr;
     size_t length = 0;
 
-    if (! readStringBytes (scratch, start, length))
+    if (! takeTurn() || ! readStringBytes (scratch, start, length))
         return false;
 
     value = juce::String::fromUTF8 (start, static_cast<int> (length));
@@ -363,10 +374,15 @@ bool StrictJsonReader::skipLiteral (const char* word)
 
 bool StrictJsonReader::skipValue()
 {
+    return takeTurn() && skipAny();
+}
+
+bool StrictJsonReader::skipAny()
+{
     switch (peek())
     {
         case Kind::object:
-            if (! enterObject())
+            if (! open ('{'))
                 return false;
 
             while (nextMember())
@@ -376,7 +392,7 @@ bool StrictJsonReader::skipValue()
             return ! hasFailed;
 
         case Kind::array:
-            if (! enterArray())
+            if (! open ('['))
                 return false;
 
             while (nextElement())

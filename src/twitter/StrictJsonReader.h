@@ -132,6 +132,8 @@ private:
     bool skipNumber();
     bool skipDigits();
     bool skipLiteral (const char* word);
+    bool takeTurn();
+    bool skipAny();
     bool open (char bracket);
     bool next (char closing);
 
@@ -139,8 +141,17 @@ private:
     const char* const end;
     bool hasFailed = false;
 
-    // Per open object or array: whether its first member or element is still to come.
-    std::vector<bool> atFirst;
+    struct Level
+    {
+        bool object;
+        bool atFirst; // whether its first member or element is still to come
+    };
+
+    // Per open object or array; and whether a value may be read now: the one
+    // at the top before anything else, then only after nextMember() or
+    // nextElement() stepped to one.
+    std::vector<Level> levels;
+    bool valueDue = false, topTaken = false;
     std::string_view memberName; // into the text, or into nameBytes when escaped
     std::string nameBytes, scratch;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using namespace twitter;
@@ -70,6 +72,9 @@ std::vector<PageCase> makeCases()
         {"OverlongSlash", true, v2Page (text + "\"\xc0\xaf\""), false, 0},
         {"NulByteAfterTheReply", true, std::string (R"({"meta": {}})") + '\0' + "x", false, 0},
         {"EscapedMemberName", true, v2Page (R"("te\u0078t": "by escaped name")"), true, 1},
+        {"EscapedBackslashBeforeU", true, v2Page (text + R"("a\\u0000 \\\\ud83c")"), true, 1},
+        {"EscapedNulInAnUnreadMember", true, v2Page (text + R"("t", "m": ["\u0000"])"), false, 0},
+        {"EscapedSurrogateInAMemberName", true, v2Page (text + R"("t", "\udfb9": 1)"), false, 0},
 
         // Numbers, where the page does not read them.
         {"OddNumbers", true, v2Page (text + R"("t", "m": [0, -0, -0.5e+3, 1E2, 1e-2, 12.5E+07,
@@ -79,6 +84,7 @@ std::vector<PageCase> makeCases()
         {"LeadingZero", true, v2Page (text + R"("t", "m": 007)"), false, 0},
         {"NumberWithoutDigits", true, v2Page (text + R"("t", "m": -)"), false, 0},
         {"FractionWithoutDigits", true, v2Page (text + R"("t", "m": 1.)"), false, 0},
+        {"LongFractionAndExponent", true, v2Page (text + R"("t", "m": 1.25e300)"), true, 1},
 
         // Members missing or of another kind.
         {"OnlyAnId", true, R"({"data": [{"id": "5"}]})", true, 1},
@@ -206,5 +212,45 @@ TEST (StrictJsonReader, StaysFailedAfterAFailure)
     EXPECT_FALSE (json.nextMember());
     EXPECT_FALSE (json.isAtEnd());
     EXPECT_TRUE (json.failed());
+}
+
+TEST (StrictJsonReader, EntersAsDeepAsAllowedAndNoFurtherHoweverDeepTheText)
+{
+    const std::string text (1000000, '[');
+    StrictJsonReader json (text.data(), text.size());
+
+    for (int depth = 1; depth <= StrictJsonReader::maximumDepth; ++depth)
+    {
+        ASSERT_TRUE (json.enterArray()) << depth;
+
+        if (depth < StrictJsonReader::maximumDepth)
+        {
+            ASSERT_TRUE (json.nextElement()) << depth;
+        }
+    }
+
+    EXPECT_FALSE (json.nextElement() && json.enterArray());
+    EXPECT_TRUE (json.failed());
+}
+
+TEST (StrictJsonReader, FailsOnMisuse)
+{
+    const std::string text = R"({"a": ["x", 1], "b": {}})";
+
+    const std::pair<const char*, std::function<bool (StrictJsonReader&)>> misuses[] = {
+        {"a member's value left unread", [] (auto& json) { return json.enterObject() && json.nextMember() && json.nextMember(); }},
+        {"an element asked for in an object", [] (auto& json) { return json.enterObject() && json.nextElement(); }},
+        {"a value read before its member", [] (auto& json) { juce::String s; return json.enterObject() && json.readString (s); }},
+        {"an array entered as an object", [] (auto& json) { return json.enterObject() && json.nextMember() && json.enterObject(); }},
+        {"a second top-level value", [] (auto& json) { return json.skipValue() && json.skipValue(); }},
+    };
+
+    for (const auto& [name, misuse] : misuses)
+    {
+        StrictJsonReader json (text.data(), text.size());
+        EXPECT_FALSE (misuse (json)) << name;
+        EXPECT_TRUE (json.failed()) << name;
+        EXPECT_FALSE (json.skipValue()) << name;
+    }
 }
 } // namespace
