@@ -181,7 +181,8 @@ void TweetStocker::rebuildRelations (PresetTweetRelationHolder& relations) const
     std::vector<const TweetAnalyzer*> analyses (tweets.size());
 
     for (const auto& indexed : positions)
-        analyses[static_cast<size_t> (indexed.second.position)] = &indexed.second.analysis;
+        if (juce::isPositiveAndBelow (indexed.second.position, getCount()))
+            analyses[static_cast<size_t> (indexed.second.position)] = &indexed.second.analysis;
 
     for (int position = 0; position < getCount(); ++position)
     {

@@ -116,6 +116,15 @@ std::vector<twitter::Tweet> makeMixedPage (juce::int64 first, juce::int64 last)
     return page;
 }
 
+/** The positions as text, so that a failure shows them. */
+std::string toText (const juce::Array<int>& positions)
+{
+    juce::StringArray text;
+    for (const auto position : positions)
+        text.add (juce::String (position));
+    return text.joinIntoString (" ").toStdString();
+}
+
 /** Checks the relations against relating every tweet of the log afresh. */
 void expectRelatedAsTheLogSays (const TweetStocker& log, const PresetTweetRelationHolder& relations)
 {
@@ -127,7 +136,8 @@ void expectRelatedAsTheLogSays (const TweetStocker& log, const PresetTweetRelati
 
     for (const auto* prefix : {"FAC", "ABC", "USR"})
         for (int slot = 0; slot < PresetTweetRelationHolder::numProgramSlots; ++slot)
-            ASSERT_EQ (relations.getTweetPositions (prefix, slot), expected.getTweetPositions (prefix, slot))
+            ASSERT_EQ (toText (relations.getTweetPositions (prefix, slot)),
+                       toText (expected.getTweetPositions (prefix, slot)))
                 << prefix << " " << slot;
 }
 
