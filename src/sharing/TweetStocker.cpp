@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 namespace xTV200_twitter
@@ -159,7 +160,20 @@ void TweetStocker::sortAndTrim()
         if (! std::is_sorted (added, tweets.end()))
             std::stable_sort (added, tweets.end());
 
-        std::inplace_merge (tweets.begin(), added, tweets.end());
+        // An older page goes below the whole log: moved there without
+        // comparing ids (a search's older pages all do).
+        if (*(tweets.end() - 1) < tweets.front())
+        {
+            std::vector<twitter::Tweet> older (std::make_move_iterator (added),
+                                               std::make_move_iterator (tweets.end()));
+            tweets.erase (added, tweets.end());
+            tweets.insert (tweets.begin(), std::make_move_iterator (older.begin()),
+                           std::make_move_iterator (older.end()));
+        }
+        else
+        {
+            std::inplace_merge (tweets.begin(), added, tweets.end());
+        }
     }
 
     reindexSorted();

@@ -159,6 +159,11 @@ TEST_F (SearchRecording, RelationsFollowPagesInAnyOrderDeletesAndTrims)
         smallRecorder.recordPage (makeMixedPage (firsts[page], firsts[page] + 39));
         expectRelatedAsTheLogSays (smallLog, relations);
 
+        for (int position = 1; position < smallLog.getCount(); ++position)
+            ASSERT_LT (smallLog.getTweet (position - 1).getId().toStdString(),
+                       smallLog.getTweet (position).getId().toStdString())
+                << position;
+
         // Now and then the user deletes a tweet from the middle of the log.
         if (page % 3 == 2)
         {
