@@ -10,12 +10,25 @@ bool isProgramSlot (int programIndex) noexcept
 }
 } // namespace
 
+void PresetTweetRelationHolder::clear()
+{
+    relations.clear();
+    lastPrefix = {};
+    lastIndexes = nullptr;
+}
+
 void PresetTweetRelationHolder::add (int programIndex, const juce::String& prefix, int tweetPosition)
 {
     if (prefix.isEmpty() || ! isProgramSlot (programIndex))
         return;
 
-    relations[prefix][static_cast<size_t> (programIndex)].add (tweetPosition);
+    if (lastIndexes == nullptr || prefix != lastPrefix)
+    {
+        lastIndexes = &relations[prefix];
+        lastPrefix = prefix;
+    }
+
+    (*lastIndexes)[static_cast<size_t> (programIndex)].add (tweetPosition);
 }
 
 juce::Array<int> PresetTweetRelationHolder::getTweetPositions (const juce::String& prefix,

@@ -25,7 +25,7 @@ public:
 
     PresetTweetRelationHolder() = default;
 
-    void clear() { relations.clear(); }
+    void clear();
 
     /** Relates the tweet at tweetPosition to a program; an empty prefix or a
         program index outside 0-299 is ignored. */
@@ -37,6 +37,11 @@ public:
 
 private:
     std::map<juce::String, PresetTweetIndexes> relations;
+
+    // The lists of the prefix last added to: a log relates runs of tweets of
+    // one preset, and looking the prefix up in the map took most of add().
+    juce::String lastPrefix;
+    PresetTweetIndexes* lastIndexes = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTweetRelationHolder)
 };

@@ -15,20 +15,22 @@ TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweet
 {
 }
 
-int TweetSearchRecorder::recordPage (const std::vector<twitter::Tweet>& newestFirst)
+int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst)
 {
     int numNew = 0;
 
     // Oldest first, so that the log grows in time order.
     for (auto tweet = newestFirst.rbegin(); tweet != newestFirst.rend(); ++tweet)
     {
-        if (! log.add (*tweet))
+        const auto* analysis = log.addAnalysed (std::move (*tweet));
+
+        if (analysis == nullptr)
             continue;
 
         ++numNew;
 
-        if (const TweetAnalyzer analyzer (*tweet); analyzer.isRecognised())
-            newTweets.increment (analyzer.getPresetPrefix(), analyzer.getProgramIndex());
+        if (analysis->isRecognised())
+            newTweets.increment (analysis->getPresetPrefix(), analysis->getProgramIndex());
     }
 
     log.sortAndTrim();

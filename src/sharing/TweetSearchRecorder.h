@@ -25,8 +25,9 @@ public:
 
     /** Takes one page of a search, newest first as the service lists it,
         and returns how many of its tweets were new to the log. A tweet found
-        again is neither logged nor counted twice. */
-    int recordPage (const std::vector<twitter::Tweet>& newestFirst);
+        again is neither logged nor counted twice. The tweets are moved
+        into the log. */
+    int recordPage (std::vector<twitter::Tweet> newestFirst);
 
     /** Takes a tweet the user posted; it is logged and related but not
         counted as new. Returns false when it was logged already. */

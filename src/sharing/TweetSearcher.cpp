@@ -7,6 +7,8 @@
 #include "twitter/TwitterResultCode.h"
 #include "twitter/TwitterTaskProcessor.h"
 
+#include <utility>
+
 namespace xTV200_twitter
 {
 namespace
@@ -100,13 +102,16 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    // The page's tweets move into the log; what the next request needs of them is kept first.
+    const auto pageLength = static_cast<int> (task.tweets.size());
+    const auto oldest = task.tweets.empty() ? twitter::Tweet() : task.tweets.back();
     takePage();
 
-    if (shouldAskForOlderPage())
+    if (shouldAskForOlderPage (pageLength, oldest))
     {
         state = searchingOlderPage;
         ++olderPagesAsked;
-        requestPage (idBelow (task.tweets.back().getId()));
+        requestPage (idBelow (oldest.getId()));
         return;
     }
 
@@ -121,18 +126,18 @@ void TweetSearcher::takePage()
     errorCode = 0;
     errorMessage = {};
     ++pageCount;
-    newTweetCount += recorder.recordPage (task.tweets);
+    newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}));
 }
 
-bool TweetSearcher::shouldAskForOlderPage() const
+bool TweetSearcher::shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const
 {
-    if (static_cast<int> (task.tweets.size()) != pageSize || olderPagesAsked >= maximumOlderPages)
+    if (pageLength != pageSize || olderPagesAsked >= maximumOlderPages)
         return false;
 
     // The log knows everything below its newest tweet that an earlier search found.
     twitter::Tweet newestLogged;
     newestLogged.setId (newestLoggedId);
-    return newestLoggedId.isEmpty() || newestLogged < task.tweets.back();
+    return newestLoggedId.isEmpty() || newestLogged < oldest;
 }
 
 void TweetSearcher::handleAsyncUpdate()

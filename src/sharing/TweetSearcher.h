@@ -87,7 +87,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void handleAsyncUpdate() override;
     void takePage();
-    bool shouldAskForOlderPage() const;
+    bool shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const;
     void requestPage (const juce::String& maxId);
 
     TweetStocker& log;

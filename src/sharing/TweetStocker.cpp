@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 namespace xTV200_twitter
@@ -128,13 +129,22 @@ bool TweetStocker::isStorableId (const juce::String& id)
     return true;
 }
 
-bool TweetStocker::add (const twitter::Tweet& tweet)
+bool TweetStocker::add (twitter::Tweet tweet)
 {
-    if (! isStorableId (tweet.getId()) || ! positions.emplace (tweet.getId(), getCount()).second)
-        return false;
+    return addAnalysed (std::move (tweet)) != nullptr;
+}
 
-    tweets.push_back (tweet);
-    return true;
+const TweetAnalyzer* TweetStocker::addAnalysed (twitter::Tweet tweet)
+{
+    const auto& id = tweet.getId();
+    const auto found = positions.lower_bound (id);
+
+    if (! isStorableId (id) || (found != positions.end() && found->first == id))
+        return nullptr;
+
+    const auto entry = positions.emplace_hint (found, id, IndexEntry{getCount(), TweetAnalyzer (tweet)});
+    tweets.push_back (std::move (tweet));
+    return &entry->second.analysis;
 }
 
 void TweetStocker::sortAndTrim()
@@ -150,7 +160,20 @@ void TweetStocker::sortAndTrim()
         if (! std::is_sorted (added, tweets.end()))
             std::stable_sort (added, tweets.end());
 
-        std::inplace_merge (tweets.begin(), added, tweets.end());
+        // An older page goes below the whole log: moved there without
+        // comparing ids (a search's older pages all do).
+        if (*(tweets.end() - 1) < tweets.front())
+        {
+            std::vector<twitter::Tweet> older (std::make_move_iterator (added),
+                                               std::make_move_iterator (tweets.end()));
+            tweets.erase (added, tweets.end());
+            tweets.insert (tweets.begin(), std::make_move_iterator (older.begin()),
+                           std::make_move_iterator (older.end()));
+        }
+        else
+        {
+            std::inplace_merge (tweets.begin(), added, tweets.end());
+        }
     }
 
     reindexSorted();
@@ -167,12 +190,20 @@ void TweetStocker::rebuildRelations (PresetTweetRelationHolder& relations) const
 {
     relations.clear();
 
+    // The index holds each tweet's analysis; laid out in log order, the
+    // positions reach the relations in the order they are listed in.
+    std::vector<const TweetAnalyzer*> analyses (tweets.size());
+
+    for (const auto& indexed : positions)
+        if (juce::isPositiveAndBelow (indexed.second.position, getCount()))
+            analyses[static_cast<size_t> (indexed.second.position)] = &indexed.second.analysis;
+
     for (int position = 0; position < getCount(); ++position)
     {
-        const TweetAnalyzer analyzer (tweets[static_cast<size_t> (position)]);
+        const auto* analysis = analyses[static_cast<size_t> (position)];
 
-        if (analyzer.isRecognised())
-            relations.add (analyzer.getProgramIndex(), analyzer.getPresetPrefix(), position);
+        if (analysis != nullptr && analysis->isRecognised())
+            relations.add (analysis->getProgramIndex(), analysis->getPresetPrefix(), position);
     }
 }
 
@@ -183,7 +214,7 @@ bool TweetStocker::remove (const juce::String& id)
     if (found == positions.end())
         return false;
 
-    tweets.erase (tweets.begin() + found->second);
+    tweets.erase (tweets.begin() + found->second.position);
     rebuildIndex();
     save();
     return true;
@@ -227,7 +258,7 @@ void TweetStocker::reindexSorted()
 
         for (; position < getCount() && entry->first == tweets[static_cast<size_t> (position)].getId();
              ++position, ++entry)
-            entry->second = position;
+            entry->second.position = position;
 
         if (position == getCount())
             return;
@@ -238,9 +269,28 @@ void TweetStocker::reindexSorted()
 
 void TweetStocker::rebuildIndex()
 {
+    // The entries of tweets still logged keep their analysis; only tweets
+    // new to the index are read.
+    auto previous = std::move (positions);
     positions.clear();
 
     for (int position = 0; position < getCount(); ++position)
-        positions[tweets[static_cast<size_t> (position)].getId()] = position;
+    {
+        const auto& tweet = tweets[static_cast<size_t> (position)];
+
+        if (auto node = previous.extract (tweet.getId()))
+        {
+            node.mapped().position = position;
+            positions.insert (std::move (node));
+        }
+        else if (const auto found = positions.find (tweet.getId()); found != positions.end())
+        {
+            found->second.position = position;
+        }
+        else
+        {
+            positions.emplace (tweet.getId(), IndexEntry{position, TweetAnalyzer (tweet)});
+        }
+    }
 }
 } // namespace xTV200_twitter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "sharing/TweetAnalyzer.h"
 #include "twitter/Tweet.h"
 
 #include <juce_events/juce_events.h>
@@ -54,7 +55,12 @@ public:
 
     /** Appends a tweet whose id is not logged yet; false for one that is,
         and for one whose id the log file could not keep (see isStorableId()). */
-    bool add (const twitter::Tweet& tweet);
+    bool add (twitter::Tweet tweet);
+
+    /** add(), giving what the added tweet says of its preset program; nullptr
+        when it was not added. The analysis stays with the tweet while it is
+        logged, so that relating the log again does not read every text anew. */
+    const TweetAnalyzer* addAnalysed (twitter::Tweet tweet);
 
     /** True for a non-empty id without control characters or others that
         XML cannot carry: only such an id reads back from the file as it was
@@ -107,6 +113,13 @@ private:
     static std::vector<twitter::Tweet> keepStorableOnce (std::vector<twitter::Tweet> read);
 
     void load();
+    /** Where a logged tweet is and which program it is about. */
+    struct IndexEntry
+    {
+        int position;
+        TweetAnalyzer analysis;
+    };
+
     void rebuildIndex();
     /** rebuildIndex() for a log in id order, without rebuilding what is unchanged. */
     void reindexSorted();
@@ -115,7 +128,7 @@ private:
     int maxLogSize;
     bool savesWhenDeleted = false;
     std::vector<twitter::Tweet> tweets;
-    std::map<juce::String, int> positions;
+    std::map<juce::String, IndexEntry> positions;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TweetStocker)
 };

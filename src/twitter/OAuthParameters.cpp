@@ -27,8 +27,11 @@ int hexValue (char c)
 std::string OAuthParameters::percentEncode (std::string_view text)
 {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve (text.size() * 3);
+
+    // Written through a pointer into room for the longest result: appending
+    // a character at a time took a third of the time of signing a request.
+    std::string encoded (text.size() * 3, '\0');
+    auto* out = encoded.data();
 
     for (const char c : text)
     {
@@ -36,16 +39,17 @@ std::string OAuthParameters::percentEncode (std::string_view text)
 
         if (isUnreserved (byte))
         {
-            encoded += c;
+            *out++ = c;
         }
         else
         {
-            encoded += '%';
-            encoded += hexDigits[byte >> 4];
-            encoded += hexDigits[byte & 0x0f];
+            *out++ = '%';
+            *out++ = hexDigits[byte >> 4];
+            *out++ = hexDigits[byte & 0x0f];
         }
     }
 
+    encoded.resize (static_cast<size_t> (out - encoded.data()));
     return encoded;
 }
 

@@ -5,10 +5,13 @@
 #include "sharing/NewPresetTweetHolder.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/SharingFixtures.h"
+#include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetStocker.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace
 {
@@ -93,6 +96,86 @@ TEST_F (SearchRecording, SevenFullPagesKeepTheNewestThousand)
     const auto tweets = recorder.getProgramTweets ("FAC", 0);
     ASSERT_EQ (tweets.size(), 3u);
     EXPECT_EQ (tweets[2].getId(), test::makeSharedTweet (300, {}).getId());
+}
+
+/** A page of the serials first..last whose texts name programs of three
+    prefixes, some with a reference to no slot and some with none. */
+std::vector<twitter::Tweet> makeMixedPage (juce::int64 first, juce::int64 last)
+{
+    static const juce::StringArray prefixes{"FAC", "ABC", "USR"};
+    std::vector<twitter::Tweet> page;
+
+    for (auto serial = last; serial >= first; --serial)
+    {
+        const auto prefix = prefixes[static_cast<int> (serial % 3)];
+        const auto program = juce::String (serial % 7 == 0 ? 301 : serial % 11 + 1).paddedLeft ('0', 3);
+        page.push_back (test::makeSharedTweet (
+            serial, serial % 13 == 0 ? "no reference" : "Hear [" + prefix + ":" + program + "]"));
+    }
+
+    return page;
+}
+
+/** The positions as text, so that a failure shows them. */
+std::string toText (const juce::Array<int>& positions)
+{
+    juce::StringArray text;
+    for (const auto position : positions)
+        text.add (juce::String (position));
+    return text.joinIntoString (" ").toStdString();
+}
+
+/** Checks the relations against relating every tweet of the log afresh. */
+void expectRelatedAsTheLogSays (const TweetStocker& log, const PresetTweetRelationHolder& relations)
+{
+    PresetTweetRelationHolder expected;
+
+    for (int position = 0; position < log.getCount(); ++position)
+        if (const TweetAnalyzer analyzer (log.getTweet (position)); analyzer.isRecognised())
+            expected.add (analyzer.getProgramIndex(), analyzer.getPresetPrefix(), position);
+
+    for (const auto* prefix : {"FAC", "ABC", "USR"})
+        for (int slot = 0; slot < PresetTweetRelationHolder::numProgramSlots; ++slot)
+            ASSERT_EQ (toText (relations.getTweetPositions (prefix, slot)),
+                       toText (expected.getTweetPositions (prefix, slot)))
+                << prefix << " " << slot;
+}
+
+TEST_F (SearchRecording, RelationsFollowPagesInAnyOrderDeletesAndTrims)
+{
+    TweetStocker smallLog (TweetStocker::getLogFile (folder.get().getChildFile ("small")), 250);
+    TweetSearchRecorder smallRecorder (smallLog, counts, relations);
+
+    // Overlapping pages of 40 in a shuffled order, so that pages land below,
+    // above and among the logged tweets, and the log is trimmed again and again.
+    std::vector<juce::int64> firsts;
+    for (juce::int64 first = 1; first < 600; first += 30)
+        firsts.push_back (first);
+
+    std::shuffle (firsts.begin(), firsts.end(), std::mt19937 (16));
+
+    for (size_t page = 0; page < firsts.size(); ++page)
+    {
+        smallRecorder.recordPage (makeMixedPage (firsts[page], firsts[page] + 39));
+        expectRelatedAsTheLogSays (smallLog, relations);
+
+        for (int position = 1; position < smallLog.getCount(); ++position)
+            ASSERT_LT (smallLog.getTweet (position - 1).getId().toStdString(),
+                       smallLog.getTweet (position).getId().toStdString())
+                << position;
+
+        // Now and then the user deletes a tweet from the middle of the log.
+        if (page % 3 == 2)
+        {
+            ASSERT_TRUE (smallLog.remove (smallLog.getTweet (smallLog.getCount() / 2).getId()));
+            smallLog.rebuildRelations (relations);
+            expectRelatedAsTheLogSays (smallLog, relations);
+        }
+    }
+
+    EXPECT_TRUE (smallRecorder.recordPosted (test::makeSharedTweet (2000, "Mine [USR:005]")));
+    expectRelatedAsTheLogSays (smallLog, relations);
+    EXPECT_EQ (relations.getTweetPositions ("USR", 4).getLast(), smallLog.getCount() - 1);
 }
 
 TEST_F (SearchRecording, APostedTweetIsListedButNotCounted)
