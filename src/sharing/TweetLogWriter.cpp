@@ -1,19 +1,14 @@
 #include "sharing/TweetLogWriter.h"
 
-#include <cstring>
+#include "data/xml/XmlDocumentText.h"
 
 namespace xTV200_twitter
 {
 namespace
 {
-constexpr const char* newLine = "\r\n";
+using xTV200_data::XmlDocumentText;
 
-/** The characters the tree writer writes as they are; all others become references. */
-bool isWrittenAsIs (juce::juce_wchar c) noexcept
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           (c != 0 && std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", static_cast<int> (c)) != nullptr);
-}
+constexpr const char* newLine = "\r\n";
 
 /** Characters element text carries as they are, as Tweet::toXml() keeps them. */
 bool isCarried (juce::juce_wchar c) noexcept
@@ -22,10 +17,24 @@ bool isCarried (juce::juce_wchar c) noexcept
            (c >= 0x10000 && c <= 0x10ffff);
 }
 
-/** The text as Tweet::toXml() keeps it (CR LF and lone CR as a line feed,
-    what XML cannot carry as U+FFFD), escaped as the tree writer escapes it. */
-void writeText (juce::OutputStream& out, const juce::String& text)
+/** The text as Tweet::toXml() keeps it: CR LF and a lone CR as a line
+    feed, what XML cannot carry as U+FFFD. Most texts need neither. */
+juce::String toCarriedText (const juce::String& text)
 {
+    auto needsChange = false;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty() && ! needsChange;)
+    {
+        const auto c = p.getAndAdvance();
+        needsChange = c == '\r' || ! isCarried (c);
+    }
+
+    if (! needsChange)
+        return text;
+
+    juce::String carried;
+    carried.preallocateBytes (text.getNumBytesAsUTF8());
+
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
         auto c = p.getAndAdvance();
@@ -42,30 +51,15 @@ void writeText (juce::OutputStream& out, const juce::String& text)
             c = 0xfffd;
         }
 
-        if (isWrittenAsIs (c) || c == '\n')
-            out.writeByte (static_cast<char> (c));
-        else if (c == '&')
-            out << "&amp;";
-        else if (c == '"')
-            out << "&quot;";
-        else if (c == '>')
-            out << "&gt;";
-        else if (c == '<')
-            out << "&lt;";
-        else
-            out << "&#" << static_cast<int> (c) << ';';
+        carried += c;
     }
-}
 
-void writeIndent (juce::OutputStream& out, int indent)
-{
-    out << newLine;
-    out.writeRepeatedByte (' ', static_cast<size_t> (indent));
+    return carried;
 }
 
 void writeTextElement (juce::OutputStream& out, int indent, const char* name, const juce::String& value)
 {
-    writeIndent (out, indent);
+    XmlDocumentText::writeNewLine (out, indent);
     out << '<' << name;
 
     if (value.isEmpty())
@@ -75,25 +69,25 @@ void writeTextElement (juce::OutputStream& out, int indent, const char* name, co
     }
 
     out << '>';
-    writeText (out, value);
+    XmlDocumentText::writeEscaped (out, toCarriedText (value));
     out << "</" << name << '>';
 }
 
 void writeUser (juce::OutputStream& out, const char* name, const twitter::TwitterUser& user)
 {
-    writeIndent (out, 4);
+    XmlDocumentText::writeNewLine (out, 4);
     out << '<' << name << '>';
     writeTextElement (out, 6, "user_id", user.getUserId());
     writeTextElement (out, 6, "name", user.getName());
     writeTextElement (out, 6, "screen_name", user.getScreenName());
     writeTextElement (out, 6, "profile_image_url", user.getProfileImageUrl());
-    writeIndent (out, 4);
+    XmlDocumentText::writeNewLine (out, 4);
     out << "</" << name << '>';
 }
 
 void writeList (juce::OutputStream& out, const char* name, const juce::StringArray& items)
 {
-    writeIndent (out, 4);
+    XmlDocumentText::writeNewLine (out, 4);
     out << '<' << name;
 
     if (items.isEmpty())
@@ -107,13 +101,13 @@ void writeList (juce::OutputStream& out, const char* name, const juce::StringArr
     for (const auto& item : items)
         writeTextElement (out, 6, "item", item);
 
-    writeIndent (out, 4);
+    XmlDocumentText::writeNewLine (out, 4);
     out << "</" << name << '>';
 }
 
 void writeTweet (juce::OutputStream& out, const twitter::Tweet& tweet)
 {
-    writeIndent (out, 2);
+    XmlDocumentText::writeNewLine (out, 2);
     out << "<tweet>";
     writeTextElement (out, 4, "id", tweet.getId());
     writeTextElement (out, 4, "text", tweet.getText());
@@ -124,14 +118,15 @@ void writeTweet (juce::OutputStream& out, const twitter::Tweet& tweet)
     writeList (out, "hashtags", tweet.getHashtags());
     writeList (out, "urls", tweet.getUrls());
     writeList (out, "short_urls", tweet.getShortUrls());
-    writeIndent (out, 2);
+    XmlDocumentText::writeNewLine (out, 2);
     out << "</tweet>";
 }
 } // namespace
 
 void TweetLogWriter::write (const std::vector<twitter::Tweet>& tweets, juce::OutputStream& out)
 {
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << newLine << newLine << "<TweetLog";
+    XmlDocumentText::writeDeclaration (out);
+    out << "<TweetLog";
 
     if (tweets.empty())
     {

@@ -64,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P (
                        {
                            return std::vector<twitter::Tweet> {tweetWithText (juce::String::fromUTF8 (
                                "\xe9\x9f\xb3 caf\xc3\xa9 \xf0\x9f\x8e\xb9 \xef\xbf\xbe"))};
+                       }},
+        // Their low bytes are NUL, a space and punctuation the writer keeps as
+        // they are: U+4E00, U+4E2D, U+305B, U+0120, U+2020 and U+FF1F.
+        WrittenLogCase{"beyond ASCII with low bytes of ASCII",
+                       []
+                       {
+                           return std::vector<twitter::Tweet> {tweetWithText (juce::String::fromUTF8 (
+                               "\xe4\xb8\x80\xe4\xb8\xad\xe3\x81\x9b\xc4\xa0\xe2\x80\xa0\xef\xbc\x9f"))};
                        }}),
     [] (const auto& testInfo) { return juce::String (testInfo.param.name).replaceCharacter (' ', '_').toStdString(); });
 } // namespace
