@@ -1,4 +1,5 @@
 #include "TwitterPageFixture.h"
+#include "support/gui/InkPixels.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 #include "ui/TweetItemComponent.h"
@@ -73,19 +74,6 @@ protected:
     xTV200_ui::DefaultLookAndFeel lookAndFeel;
 };
 
-/** The pixels of image with any ink. */
-std::vector<juce::Point<int>> findInk (const juce::Image& image)
-{
-    std::vector<juce::Point<int>> ink;
-
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt (x, y).getAlpha() > 0)
-                ink.push_back ({x, y});
-
-    return ink;
-}
-
 // The text's glyphs drawn freely, with nothing to clip them, put every
 // pixel of ink inside the text display and the display inside its row; and
 // the row, drawn as the list draws it, shows that ink. At the usual height
@@ -132,7 +120,7 @@ TEST_F (TweetTextDisplayTest, EveryPixelOfTheTextsInkLiesInsideItsRow)
 
             const auto shown = row->createComponentSnapshot (row->getLocalBounds());
             const auto inside = text->getBounds().translated (margin, margin);
-            const auto ink = findInk (free);
+            const auto ink = test::findInk (free);
             ASSERT_FALSE (ink.empty()) << name;
             auto lowest = ink.front().y;
             int outside = 0, missing = 0;

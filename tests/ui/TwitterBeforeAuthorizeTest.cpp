@@ -10,6 +10,7 @@
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
+#include "support/gui/InkPixels.h"
 #include "twitter/TwitterClient.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
@@ -242,19 +243,6 @@ protected:
     xTV200_ui::DefaultLookAndFeel lookAndFeel;
 };
 
-/** The pixels of image with any ink. */
-std::vector<juce::Point<int>> findInk (const juce::Image& image)
-{
-    std::vector<juce::Point<int>> ink;
-
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt (x, y).getAlpha() > 0)
-                ink.push_back ({x, y});
-
-    return ink;
-}
-
 // Each text's glyphs drawn freely, with nothing to clip them, put every
 // pixel of ink inside the text's component; and the invitation, drawn as the
 // page draws it, shows that ink. The face overshoots its descent by a pixel
@@ -299,7 +287,7 @@ TEST_F (InvitationTextInkTest, EveryPixelOfTheTextsInkLiesInsideItsComponent)
                     }
 
                     const auto inside = text->getBounds().translated (margin, margin);
-                    const auto ink = findInk (free);
+                    const auto ink = test::findInk (free);
                     ASSERT_FALSE (ink.empty()) << name;
                     auto lowest = ink.front().y;
                     int outside = 0, missing = 0;
