@@ -10,53 +10,6 @@ using xTV200_data::XmlDocumentText;
 
 constexpr const char* newLine = "\r\n";
 
-/** Characters element text carries as they are, as Tweet::toXml() keeps them. */
-bool isCarried (juce::juce_wchar c) noexcept
-{
-    return c == '\t' || c == '\n' || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) ||
-           (c >= 0x10000 && c <= 0x10ffff);
-}
-
-/** The text as Tweet::toXml() keeps it: CR LF and a lone CR as a line
-    feed, what XML cannot carry as U+FFFD. Most texts need neither. */
-juce::String toCarriedText (const juce::String& text)
-{
-    auto needsChange = false;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty() && ! needsChange;)
-    {
-        const auto c = p.getAndAdvance();
-        needsChange = c == '\r' || ! isCarried (c);
-    }
-
-    if (! needsChange)
-        return text;
-
-    juce::String carried;
-    carried.preallocateBytes (text.getNumBytesAsUTF8());
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        auto c = p.getAndAdvance();
-
-        if (c == '\r')
-        {
-            if (*p == '\n')
-                p.getAndAdvance();
-
-            c = '\n';
-        }
-        else if (! isCarried (c))
-        {
-            c = 0xfffd;
-        }
-
-        carried += c;
-    }
-
-    return carried;
-}
-
 void writeTextElement (juce::OutputStream& out, int indent, const char* name, const juce::String& value)
 {
     XmlDocumentText::writeNewLine (out, indent);
@@ -69,7 +22,7 @@ void writeTextElement (juce::OutputStream& out, int indent, const char* name, co
     }
 
     out << '>';
-    XmlDocumentText::writeEscaped (out, toCarriedText (value));
+    XmlDocumentText::writeEscaped (out, twitter::Tweet::toXmlCharacters (value));
     out << "</" << name << '>';
 }
 

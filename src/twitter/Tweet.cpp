@@ -12,47 +12,13 @@ bool isCarried (juce::juce_wchar c) noexcept
            (c >= 0x10000 && c <= 0x10ffff);
 }
 
-/** The text as an XML reader will read it back: every character XML 1.0
-    cannot carry replaced by U+FFFD, and each CR LF or lone CR written as the
-    line feed a reader would make of it anyway. */
-juce::String toXmlCharacters (const juce::String& text)
-{
-    bool allCarried = true;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty() && allCarried;)
-        allCarried = isCarried (p.getAndAdvance());
-
-    if (allCarried)
-        return text;
-
-    juce::String result;
-    result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        auto c = p.getAndAdvance();
-
-        if (c == '\r')
-        {
-            if (*p == '\n')
-                p.getAndAdvance();
-
-            c = '\n';
-        }
-
-        result += juce::String::charToString (isCarried (c) ? c : static_cast<juce::juce_wchar> (0xfffd));
-    }
-
-    return result;
-}
-
 void addTextElement (juce::XmlElement& parent, const juce::String& name, const juce::String& value)
 {
     auto* child = parent.createNewChildElement (name);
 
     // An empty element is written all the same, as the log's readers expect.
     if (value.isNotEmpty())
-        child->addTextElement (toXmlCharacters (value));
+        child->addTextElement (Tweet::toXmlCharacters (value));
 }
 
 void addUserElement (juce::XmlElement& parent, const juce::String& name, const TwitterUser& user)
@@ -100,6 +66,37 @@ juce::StringArray readList (const juce::XmlElement& parent, const juce::String& 
     return items;
 }
 } // namespace
+
+juce::String Tweet::toXmlCharacters (const juce::String& text)
+{
+    bool allCarried = true;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty() && allCarried;)
+        allCarried = isCarried (p.getAndAdvance());
+
+    if (allCarried)
+        return text;
+
+    juce::String result;
+    result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        auto c = p.getAndAdvance();
+
+        if (c == '\r')
+        {
+            if (*p == '\n')
+                p.getAndAdvance();
+
+            c = '\n';
+        }
+
+        result += juce::String::charToString (isCarried (c) ? c : static_cast<juce::juce_wchar> (0xfffd));
+    }
+
+    return result;
+}
 
 void Tweet::addUrl (const juce::String& url, const juce::String& shortUrl)
 {

@@ -61,6 +61,11 @@ public:
     */
     std::unique_ptr<juce::XmlElement> toXml() const;
 
+    /** A text as an XML reader will read it back, as toXml() keeps it: every
+        character XML 1.0 cannot carry replaced by U+FFFD, and each CR LF or
+        lone CR written as the line feed a reader would make of it anyway. */
+    static juce::String toXmlCharacters (const juce::String& text);
+
     /** Reads a tweet written by toXml(). Returns false, leaving the tweet
         empty, when the element is not "tweet" or its "id" is empty; a missing
         user, list or text reads as empty.
