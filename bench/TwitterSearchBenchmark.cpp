@@ -124,12 +124,19 @@ public:
         tokenFolder.deleteRecursively();
     }
 
-    /** What one search records into: an empty log, its counts and relations. */
+    /** What one search records into (an empty log, its counts and relations)
+        and the searcher, which the librarian makes once for its whole run. */
     struct Round final
     {
+        explicit Round (twitter::TwitterConnection& connection)
+            : searcher (connection, log, counts, relations)
+        {
+        }
+
         xTV200_twitter::TweetStocker log{juce::File(), xTV200_twitter::TweetStocker::defaultMaxLogSize};
         xTV200_twitter::NewPresetTweetHolder counts{juce::File()};
         xTV200_twitter::PresetTweetRelationHolder relations;
+        TweetSearcher searcher;
 
         /** The ids of the log, oldest first. */
         std::vector<juce::String> getIds() const
@@ -142,9 +149,9 @@ public:
     };
 
     /** One whole search into the round's log; the number of pages, or -1 after an error. */
-    int search (Round& round)
+    static int search (Round& round)
     {
-        TweetSearcher searcher (*connection, round.log, round.counts, round.relations);
+        auto& searcher = round.searcher;
 
         struct End final : xTV200_twitter::TweetSearcherListener
         {
@@ -162,7 +169,7 @@ public:
     /** One whole search into an empty log; the ids of the log, oldest first. */
     std::vector<juce::String> search (int& pages)
     {
-        Round round;
+        Round round (*connection);
         pages = search (round);
         return round.getIds();
     }
@@ -196,10 +203,10 @@ void wholeSearch (benchmark::State& state)
 
     for (auto _ : state)
     {
-        // The log of each round is made and emptied outside the measured span:
-        // the librarian keeps one log for its whole run.
+        // The log and the searcher of each round are made and emptied outside
+        // the measured span: the librarian keeps one of each for its whole run.
         state.PauseTiming();
-        auto round = std::make_unique<SearchSetUp::Round>();
+        auto round = std::make_unique<SearchSetUp::Round> (*setUp.connection);
         state.ResumeTiming();
 
         const auto before =
