@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
 
 namespace
@@ -304,6 +306,26 @@ TEST (TweetLogLayout, ALogWithAnyByteChangedIsReadAsTheParserReadsIt)
             changed[at] = replacement;
             const auto laidOut = TweetLogLayoutReader::read (changed.data(), changed.size());
             expectAgreement (changed, laidOut.has_value() ? Layout::taken : Layout::leftToParser);
+        }
+    }
+}
+
+TEST (TweetLogLayout, EveryByteInATextIsReadAsTheParserReadsIt)
+{
+    // Texts long and short, with the byte at their start, middle and end,
+    // so that it is met both sixteen bytes at a time and one by one.
+    for (int byte = 1; byte < 256; ++byte)
+    {
+        for (const auto& [before, after] : {std::pair<size_t, size_t> {0, 0}, {0, 40}, {17, 22}, {40, 0}, {15, 1}})
+        {
+            SCOPED_TRACE (std::to_string (byte) + " after " + std::to_string (before));
+            const auto text = std::string (before, 'a') + static_cast<char> (byte) + std::string (after, 'b');
+            const auto bytes = edited ("<text>a &amp; b</text>", "<text>" + text + "</text>");
+            const auto laidOut = TweetLogLayoutReader::read (bytes.data(), bytes.size());
+            const auto isWrittenAsItIs = std::isalnum (byte) || std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\\n", byte) != nullptr;
+
+            EXPECT_EQ (laidOut.has_value(), isWrittenAsItIs);
+            expectAgreement (bytes, laidOut.has_value() ? Layout::taken : Layout::leftToParser);
         }
     }
 }
