@@ -44,7 +44,10 @@ constexpr std::array<TextByte, 256> makeTextBytes()
 
 constexpr auto textBytes = makeTextBytes();
 
-TextByte kindOf (char c) noexcept { return textBytes[static_cast<unsigned char> (c)]; }
+TextByte kindOf (char c) noexcept
+{
+    return textBytes[static_cast<unsigned char> (c)];
+}
 
 /** The writer's last bytes, ">\r\n": the '>' is no plain byte, so a scan of
     plain text that starts before it stops at it at the latest. */
@@ -99,8 +102,8 @@ int nonPlainBytesOf (__m128i bytes) noexcept
     for (const char c : {'&', '<', '>', '^', '`'})
         excluded = _mm_or_si128 (excluded, _mm_cmpeq_epi8 (bytes, _mm_set1_epi8 (c)));
 
-    const auto plain = _mm_or_si128 (_mm_andnot_si128 (excluded, printable),
-                                     _mm_cmpeq_epi8 (bytes, _mm_set1_epi8 ('\n')));
+    const auto plain =
+        _mm_or_si128 (_mm_andnot_si128 (excluded, printable), _mm_cmpeq_epi8 (bytes, _mm_set1_epi8 ('\n')));
     return ~_mm_movemask_epi8 (plain) & 0xffff;
 }
 #endif
@@ -110,7 +113,6 @@ bool TweetLogLayoutCursor::endsAsWritten() const noexcept
 {
     return end - p >= numLastBytes && std::memcmp (end - numLastBytes, lastBytes, numLastBytes) == 0;
 }
-
 
 void TweetLogLayoutCursor::skipPlainText() noexcept
 {
@@ -146,17 +148,17 @@ bool TweetLogLayoutCursor::readText (juce::String& value, TweetLogRepeatedTexts&
     if (! isPlain && ! skipEscapedText (start))
         return false;
 
-    value = repeated.get (start, static_cast<size_t> (p - start),
-                          [this, start, isPlain]
-                          {
-                              auto text = isPlain ? juce::String (juce::CharPointer_UTF8 (start),
-                                                                  juce::CharPointer_UTF8 (p))
-                                                  : juce::String (juce::CharPointer_UTF8 (decoded.data()),
-                                                                  juce::CharPointer_UTF8 (decoded.data() + decoded.size()));
+    value = repeated.get (
+        start, static_cast<size_t> (p - start),
+        [this, start, isPlain]
+        {
+            auto text = isPlain ? juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (p))
+                                : juce::String (juce::CharPointer_UTF8 (decoded.data()),
+                                                juce::CharPointer_UTF8 (decoded.data() + decoded.size()));
 
-                              // The streaming parser drops text of whitespace alone, by the same test.
-                              return text.containsNonWhitespaceChars() ? text : juce::String();
-                          });
+            // The streaming parser drops text of whitespace alone, by the same test.
+            return text.containsNonWhitespaceChars() ? text : juce::String();
+        });
     return true;
 }
 
@@ -182,18 +184,18 @@ bool TweetLogLayoutCursor::readReference()
     // At least numLastBytes from the end, so the byte after '&' is there.
     switch (p[1])
     {
-        case 'a':
-            return readEntity ("&amp;", '&');
-        case 'q':
-            return readEntity ("&quot;", '"');
-        case 'g':
-            return readEntity ("&gt;", '>');
-        case 'l':
-            return readEntity ("&lt;", '<');
-        case '#':
-            return readDecimalReference();
-        default:
-            return false;
+    case 'a':
+        return readEntity ("&amp;", '&');
+    case 'q':
+        return readEntity ("&quot;", '"');
+    case 'g':
+        return readEntity ("&gt;", '>');
+    case 'l':
+        return readEntity ("&lt;", '<');
+    case '#':
+        return readDecimalReference();
+    default:
+        return false;
     }
 }
 

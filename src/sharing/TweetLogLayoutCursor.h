@@ -20,7 +20,11 @@ namespace xTV200_twitter
 class TweetLogLayoutCursor final
 {
 public:
-    TweetLogLayoutCursor (const char* bytes, size_t numBytes) noexcept : p (bytes), end (bytes + numBytes) {}
+    TweetLogLayoutCursor (const char* bytes, size_t numBytes) noexcept
+        : p (bytes)
+        , end (bytes + numBytes)
+    {
+    }
 
     /** Moves past exactly these bytes. */
     template <size_t size>
@@ -46,7 +50,8 @@ public:
         value is the text as the streaming parser reads it, shared with an
         earlier one of the same bytes in repeated. */
     template <size_t size>
-    bool readTextElement (const char (&closingTag)[size], juce::String& value, TweetLogRepeatedTexts& repeated)
+    bool readTextElement (const char (&closingTag)[size], juce::String& value,
+                          TweetLogRepeatedTexts& repeated)
     {
         if (skip ("/>"))
         {

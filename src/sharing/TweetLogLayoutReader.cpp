@@ -12,7 +12,11 @@ namespace
 class LogLayoutReading final
 {
 public:
-    LogLayoutReading (const char* bytes, size_t size) : in (bytes, size), numBytes (size) {}
+    LogLayoutReading (const char* bytes, size_t size)
+        : in (bytes, size)
+        , numBytes (size)
+    {
+    }
 
     std::optional<std::vector<twitter::Tweet>> readTweets()
     {
@@ -53,13 +57,21 @@ private:
     /** Each field's texts so far, so that repeated ones are shared. */
     enum Field
     {
-        id, text, source, date, fromUserFields, toUserFields = fromUserFields + 4,
-        hashtagItems = toUserFields + 4, urlItems, shortUrlItems, numFields
+        id,
+        text,
+        source,
+        date,
+        fromUserFields,
+        toUserFields = fromUserFields + 4,
+        hashtagItems = toUserFields + 4,
+        urlItems,
+        shortUrlItems,
+        numFields
     };
 
     template <size_t openingSize, size_t closingSize>
-    bool readField (const char (&opening)[openingSize], const char (&closingTag)[closingSize], juce::String& value,
-                    int field)
+    bool readField (const char (&opening)[openingSize], const char (&closingTag)[closingSize],
+                    juce::String& value, int field)
     {
         return in.skip (opening) && in.readTextElement (closingTag, value, repeated[field]);
     }
@@ -73,7 +85,8 @@ private:
         if (! in.skip (opening) || ! readField ("\r\n      <user_id", "</user_id>", userId, firstField) ||
             ! readField ("\r\n      <name", "</name>", name, firstField + 1) ||
             ! readField ("\r\n      <screen_name", "</screen_name>", screenName, firstField + 2) ||
-            ! readField ("\r\n      <profile_image_url", "</profile_image_url>", profileImageUrl, firstField + 3) ||
+            ! readField ("\r\n      <profile_image_url", "</profile_image_url>", profileImageUrl,
+                         firstField + 3) ||
             ! in.skip (closing))
             return false;
 

@@ -24,7 +24,8 @@ public:
     {
         auto& entry = entries[slotOf (bytes, numBytes)];
 
-        if (entry.bytes == nullptr || entry.numBytes != numBytes || std::memcmp (entry.bytes, bytes, numBytes) != 0)
+        if (entry.bytes == nullptr || entry.numBytes != numBytes ||
+            std::memcmp (entry.bytes, bytes, numBytes) != 0)
         {
             entry.text = makeText();
             entry.bytes = bytes;

@@ -3,9 +3,9 @@
 // streaming parser gives, so that no file reads differently than before.
 
 #include "sharing/TweetLogLayoutReader.h"
+#include "sharing/SharingFixtures.h"
 #include "sharing/TweetLogReader.h"
 #include "sharing/TweetLogWriter.h"
-#include "sharing/SharingFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,11 @@ std::string describe (const std::vector<twitter::Tweet>& tweets)
     juce::StringArray lines;
 
     for (const auto& tweet : tweets)
-        lines.add (tweet.getId() + " " + tweet.getText().quoted() + " " + tweet.getSource() + " " + tweet.getDate() +
-                   " " + describe (tweet.getFromUser()) + " " + describe (tweet.getToUser()) + " [" +
-                   tweet.getHashtags().joinIntoString (",") + "] [" + tweet.getUrls().joinIntoString (",") + "] [" +
-                   tweet.getShortUrls().joinIntoString (",") + "]");
+        lines.add (tweet.getId() + " " + tweet.getText().quoted() + " " + tweet.getSource() + " " +
+                   tweet.getDate() + " " + describe (tweet.getFromUser()) + " " +
+                   describe (tweet.getToUser()) + " [" + tweet.getHashtags().joinIntoString (",") + "] [" +
+                   tweet.getUrls().joinIntoString (",") + "] [" + tweet.getShortUrls().joinIntoString (",") +
+                   "]");
 
     return lines.joinIntoString ("\n").toStdString();
 }
@@ -73,17 +74,12 @@ std::vector<twitter::Tweet> trickyTweets()
     std::vector<twitter::Tweet> tweets;
     const juce::String texts[] = {
         juce::String::fromUTF8 ("\xe9\x9f\xb3 caf\xc3\xa9 \xf0\x9f\x8e\xb9 \xe4\xb8\x80\xe3\x81\x9b"),
-        "& \" < > ' \\ .,;:-()_+=?!$#@[]/|*%~{}",
-        "line\nfeed, carriage\rreturn, both\r\n, tab\t, end\r",
+        "& \" < > ' \\ .,;:-()_+=?!$#@[]/|*%~{}", "line\nfeed, carriage\rreturn, both\r\n, tab\t, end\r",
         "control " + chars ({1, 8, 0x0b, 0x0c, 0x1c, 0x1f, 0x7f, 0x80, 0x9f}) + " and not characters " +
             chars ({0xfffe, 0xffff, 0x1fffe}),
         chars ({0xd7ff, 0xe000, 0xfffd, 0x10000, 0x10ffff}),
         // Whitespace alone, of ASCII and beyond, reads as no text.
-        " ",
-        "\t\n \r\n",
-        chars ({0x3000}),
-        chars ({0xa0, 0x2003, 0x2028, 0x85}),
-        " leading and trailing ",
+        " ", "\t\n \r\n", chars ({0x3000}), chars ({0xa0, 0x2003, 0x2028, 0x85}), " leading and trailing ",
         juce::String::repeatedString ("long & <long> ", 500)};
 
     juce::int64 serial = 1;
@@ -114,7 +110,8 @@ std::vector<twitter::Tweet> longLists()
     for (int i = 0; i < 300; ++i)
     {
         tweet.addHashtag ("tag" + juce::String (i));
-        tweet.addUrl ("https://example.com/" + juce::String (i), i % 7 == 0 ? "" : "https://t.co/" + juce::String (i));
+        tweet.addUrl ("https://example.com/" + juce::String (i),
+                      i % 7 == 0 ? "" : "https://t.co/" + juce::String (i));
     }
 
     return {tweet};
@@ -137,12 +134,19 @@ std::vector<twitter::Tweet> manyTweets()
     return tweets;
 }
 
-std::string trickyLog() { return written (trickyTweets()); }
-std::string smallLog() { return written ({everywhere (1, "a & b"), test::makeSharedTweet (2, "c")}); }
+std::string trickyLog()
+{
+    return written (trickyTweets());
+}
+std::string smallLog()
+{
+    return written ({everywhere (1, "a & b"), test::makeSharedTweet (2, "c")});
+}
 
 std::string wideLog()
 {
-    return written ({everywhere (1, juce::String::fromUTF8 ("\xe9\x9f\xb3 & \xf0\x9f\x8e\xb9\n")), test::makeSharedTweet (2, " ")});
+    return written ({everywhere (1, juce::String::fromUTF8 ("\xe9\x9f\xb3 & \xf0\x9f\x8e\xb9\n")),
+                     test::makeSharedTweet (2, " ")});
 }
 
 /** The small log with its first `from` replaced by `to`. */
@@ -165,7 +169,11 @@ std::string allReplaced (std::string bytes, const std::string& from, const std::
     return bytes;
 }
 
-enum class Layout { taken, leftToParser };
+enum class Layout
+{
+    taken,
+    leftToParser
+};
 
 struct LayoutCase
 {
@@ -175,7 +183,10 @@ struct LayoutCase
     Layout layout;
 };
 
-void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo (const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 /** The bytes read by both readers: the layout reader gives up or agrees. */
 void expectAgreement (const std::string& bytes, Layout expected)
@@ -188,7 +199,9 @@ void expectAgreement (const std::string& bytes, Layout expected)
     if (laidOut.has_value())
     {
         ASSERT_TRUE (parsed.has_value());
-        EXPECT_TRUE (*laidOut == *parsed) << "laid out:\n" << describe (*laidOut) << "\nparsed:\n" << describe (*parsed);
+        EXPECT_TRUE (*laidOut == *parsed) << "laid out:\n"
+                                          << describe (*laidOut) << "\nparsed:\n"
+                                          << describe (*parsed);
     }
 }
 
@@ -209,76 +222,160 @@ INSTANTIATE_TEST_SUITE_P (
         LayoutCase{"tricky texts", [] { return trickyLog(); }, Layout::taken},
         LayoutCase{"empty fields and items", [] { return written (emptyFields()); }, Layout::taken},
         LayoutCase{"long lists", [] { return written (longLists()); }, Layout::taken},
-        LayoutCase{"many tweets, repeated and unstorable ids", [] { return written (manyTweets()); }, Layout::taken},
+        LayoutCase{"many tweets, repeated and unstorable ids", [] { return written (manyTweets()); },
+                   Layout::taken},
         LayoutCase{"byte order mark", [] { return "\xef\xbb\xbf" + trickyLog(); }, Layout::taken},
         // What the writer does not write, but reads the same all the same.
-        LayoutCase{"empty text of two tags", [] { return edited ("<source/>", "<source></source>"); }, Layout::taken},
+        LayoutCase{"empty text of two tags", [] { return edited ("<source/>", "<source></source>"); },
+                   Layout::taken},
         LayoutCase{"references the writer does not make",
-                   [] { return edited ("<text>a &amp; b", "<text>&#97;&#10;&#9;&#32;&#65533;&#1114111;&#55295;&#57344;"); },
+                   [] {
+                       return edited ("<text>a &amp; b",
+                                      "<text>&#97;&#10;&#9;&#32;&#65533;&#1114111;&#55295;&#57344;");
+                   },
                    Layout::taken},
-        LayoutCase{"whitespace alone by reference", [] { return edited ("<text>a &amp; b", "<text>&#12288;&#32;&#9;"); },
+        LayoutCase{"whitespace alone by reference",
+                   [] { return edited ("<text>a &amp; b", "<text>&#12288;&#32;&#9;"); }, Layout::taken},
+        LayoutCase{"empty list of two tags",
+                   []
+                   {
+                       return edited ("<hashtags>\r\n      <item>TolmVeskLibrarian</item>\r\n    </hashtags>",
+                                      "<hashtags>\r\n    </hashtags>");
+                   },
                    Layout::taken},
-        LayoutCase{"empty list of two tags", [] { return edited ("<hashtags>\r\n      <item>TolmVeskLibrarian</item>\r\n    </hashtags>", "<hashtags>\r\n    </hashtags>"); }, Layout::taken},
         // Other layouts.
         LayoutCase{"empty", [] { return std::string(); }, Layout::leftToParser},
-        LayoutCase{"empty log of two tags", [] { return allReplaced (written ({}), "<TweetLog/>", "<TweetLog></TweetLog>"); }, Layout::leftToParser},
-        LayoutCase{"other indentation", [] { return edited ("\r\n    <text", "\r\n   <text"); }, Layout::leftToParser},
-        LayoutCase{"tabs for indentation", [] { return allReplaced (smallLog(), "  ", "\t"); }, Layout::leftToParser},
-        LayoutCase{"line feeds alone", [] { return allReplaced (trickyLog(), "\r\n", "\n"); }, Layout::leftToParser},
-        LayoutCase{"carriage returns alone", [] { return allReplaced (smallLog(), "\r\n", "\r"); }, Layout::leftToParser},
-        LayoutCase{"CR LF in a text", [] { return edited ("<text>a &amp; b", "<text>a\r\nb"); }, Layout::leftToParser},
-        LayoutCase{"carriage return in a text", [] { return edited ("<text>a &amp; b", "<text>a\rb"); }, Layout::leftToParser},
-        LayoutCase{"no final line end", [] { return edited ("</TweetLog>\r\n", "</TweetLog>"); }, Layout::leftToParser},
+        LayoutCase{"empty log of two tags",
+                   [] { return allReplaced (written ({}), "<TweetLog/>", "<TweetLog></TweetLog>"); },
+                   Layout::leftToParser},
+        LayoutCase{"other indentation", [] { return edited ("\r\n    <text", "\r\n   <text"); },
+                   Layout::leftToParser},
+        LayoutCase{"tabs for indentation", [] { return allReplaced (smallLog(), "  ", "\t"); },
+                   Layout::leftToParser},
+        LayoutCase{"line feeds alone", [] { return allReplaced (trickyLog(), "\r\n", "\n"); },
+                   Layout::leftToParser},
+        LayoutCase{"carriage returns alone", [] { return allReplaced (smallLog(), "\r\n", "\r"); },
+                   Layout::leftToParser},
+        LayoutCase{"CR LF in a text", [] { return edited ("<text>a &amp; b", "<text>a\r\nb"); },
+                   Layout::leftToParser},
+        LayoutCase{"carriage return in a text", [] { return edited ("<text>a &amp; b", "<text>a\rb"); },
+                   Layout::leftToParser},
+        LayoutCase{"no final line end", [] { return edited ("</TweetLog>\r\n", "</TweetLog>"); },
+                   Layout::leftToParser},
         LayoutCase{"text after the document", [] { return smallLog() + "<junk/>"; }, Layout::leftToParser},
-        LayoutCase{"no header", [] { return smallLog().substr (smallLog().find ("<TweetLog")); }, Layout::leftToParser},
-        LayoutCase{"other encoding declared", [] { return edited ("UTF-8", "ISO-8859-1"); }, Layout::leftToParser},
-        LayoutCase{"header in single quotes", [] { return edited ("\"1.0\" encoding=\"UTF-8\"", "'1.0' encoding='UTF-8'"); }, Layout::leftToParser},
-        LayoutCase{"attribute of the log", [] { return edited ("<TweetLog>", "<TweetLog version=\"2\">"); }, Layout::leftToParser},
-        LayoutCase{"attribute of a tweet", [] { return edited ("<tweet>", "<tweet n='1'>"); }, Layout::leftToParser},
-        LayoutCase{"attribute of a field", [] { return edited ("<id>", "<id n=\"&lt;\">"); }, Layout::leftToParser},
-        LayoutCase{"other document element", [] { return allReplaced (smallLog(), "TweetLog>", "TweetLogs>"); }, Layout::leftToParser},
-        LayoutCase{"apostrophe entity", [] { return edited ("a &amp; b", "a &apos; b"); }, Layout::leftToParser},
-        LayoutCase{"entity in other case", [] { return edited ("a &amp; b", "a &AMP; b"); }, Layout::leftToParser},
+        LayoutCase{"no header", [] { return smallLog().substr (smallLog().find ("<TweetLog")); },
+                   Layout::leftToParser},
+        LayoutCase{"other encoding declared", [] { return edited ("UTF-8", "ISO-8859-1"); },
+                   Layout::leftToParser},
+        LayoutCase{"header in single quotes",
+                   [] { return edited ("\"1.0\" encoding=\"UTF-8\"", "'1.0' encoding='UTF-8'"); },
+                   Layout::leftToParser},
+        LayoutCase{"attribute of the log", [] { return edited ("<TweetLog>", "<TweetLog version=\"2\">"); },
+                   Layout::leftToParser},
+        LayoutCase{"attribute of a tweet", [] { return edited ("<tweet>", "<tweet n='1'>"); },
+                   Layout::leftToParser},
+        LayoutCase{"attribute of a field", [] { return edited ("<id>", "<id n=\"&lt;\">"); },
+                   Layout::leftToParser},
+        LayoutCase{"other document element",
+                   [] { return allReplaced (smallLog(), "TweetLog>", "TweetLogs>"); }, Layout::leftToParser},
+        LayoutCase{"apostrophe entity", [] { return edited ("a &amp; b", "a &apos; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"entity in other case", [] { return edited ("a &amp; b", "a &AMP; b"); },
+                   Layout::leftToParser},
         LayoutCase{"undeclared entity", [] { return edited ("a &amp; b", "a &e; b"); }, Layout::leftToParser},
-        LayoutCase{"declared entity", [] { return edited ("<TweetLog>", "<!DOCTYPE TweetLog [<!ENTITY e \"x\">]><TweetLog>"); }, Layout::leftToParser},
-        LayoutCase{"hexadecimal reference", [] { return edited ("a &amp; b", "a &#x41; b"); }, Layout::leftToParser},
-        LayoutCase{"reference with a leading zero", [] { return edited ("a &amp; b", "a &#065; b"); }, Layout::leftToParser},
-        LayoutCase{"reference of eight digits", [] { return edited ("a &amp; b", "a &#10000000; b"); }, Layout::leftToParser},
-        LayoutCase{"reference of a carriage return", [] { return edited ("a &amp; b", "a &#13; b"); }, Layout::leftToParser},
-        LayoutCase{"reference of a control character", [] { return edited ("a &amp; b", "a &#1; b"); }, Layout::leftToParser},
+        LayoutCase{"declared entity",
+                   [] { return edited ("<TweetLog>", "<!DOCTYPE TweetLog [<!ENTITY e \"x\">]><TweetLog>"); },
+                   Layout::leftToParser},
+        LayoutCase{"hexadecimal reference", [] { return edited ("a &amp; b", "a &#x41; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference with a leading zero", [] { return edited ("a &amp; b", "a &#065; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference of eight digits", [] { return edited ("a &amp; b", "a &#10000000; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference of a carriage return", [] { return edited ("a &amp; b", "a &#13; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference of a control character", [] { return edited ("a &amp; b", "a &#1; b"); },
+                   Layout::leftToParser},
         LayoutCase{"reference of NUL", [] { return edited ("a &amp; b", "a &#0; b"); }, Layout::leftToParser},
-        LayoutCase{"reference of a surrogate", [] { return edited ("a &amp; b", "a &#55296; b"); }, Layout::leftToParser},
-        LayoutCase{"reference of a non-character", [] { return edited ("a &amp; b", "a &#65534; b"); }, Layout::leftToParser},
-        LayoutCase{"reference beyond Unicode", [] { return edited ("a &amp; b", "a &#1114112; b"); }, Layout::leftToParser},
-        LayoutCase{"reference without its semicolon", [] { return edited ("a &amp; b", "a &#65 b"); }, Layout::leftToParser},
+        LayoutCase{"reference of a surrogate", [] { return edited ("a &amp; b", "a &#55296; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference of a non-character", [] { return edited ("a &amp; b", "a &#65534; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference beyond Unicode", [] { return edited ("a &amp; b", "a &#1114112; b"); },
+                   Layout::leftToParser},
+        LayoutCase{"reference without its semicolon", [] { return edited ("a &amp; b", "a &#65 b"); },
+                   Layout::leftToParser},
         LayoutCase{"ampersand alone", [] { return edited ("a &amp; b", "a & b"); }, Layout::leftToParser},
         LayoutCase{"raw quote", [] { return edited ("a &amp; b", "a \" b"); }, Layout::leftToParser},
         LayoutCase{"raw greater-than", [] { return edited ("a &amp; b", "a > b"); }, Layout::leftToParser},
-        LayoutCase{"comment in a text", [] { return edited ("a &amp; b", "a<!-- c --> b"); }, Layout::leftToParser},
-        LayoutCase{"comment between tweets", [] { return edited ("\r\n  <tweet>", "\r\n  <!-- c --><tweet>"); }, Layout::leftToParser},
-        LayoutCase{"comment before the log", [] { return edited ("<TweetLog>", "<!-- c --><TweetLog>"); }, Layout::leftToParser},
-        LayoutCase{"processing instruction", [] { return edited ("<tweet>", "<tweet><?pi x?>"); }, Layout::leftToParser},
-        LayoutCase{"CDATA section", [] { return edited ("a &amp; b", "<![CDATA[a & b]]>"); }, Layout::leftToParser},
-        LayoutCase{"reordered fields", [] { return edited ("\r\n    <source/>\r\n    <date>2026-12-13T09:00:00.000Z</date>", "\r\n    <date>2026-12-13T09:00:00.000Z</date>\r\n    <source/>"); }, Layout::leftToParser},
+        LayoutCase{"comment in a text", [] { return edited ("a &amp; b", "a<!-- c --> b"); },
+                   Layout::leftToParser},
+        LayoutCase{"comment between tweets",
+                   [] { return edited ("\r\n  <tweet>", "\r\n  <!-- c --><tweet>"); }, Layout::leftToParser},
+        LayoutCase{"comment before the log", [] { return edited ("<TweetLog>", "<!-- c --><TweetLog>"); },
+                   Layout::leftToParser},
+        LayoutCase{"processing instruction", [] { return edited ("<tweet>", "<tweet><?pi x?>"); },
+                   Layout::leftToParser},
+        LayoutCase{"CDATA section", [] { return edited ("a &amp; b", "<![CDATA[a & b]]>"); },
+                   Layout::leftToParser},
+        LayoutCase{"reordered fields",
+                   []
+                   {
+                       return edited ("\r\n    <source/>\r\n    <date>2026-12-13T09:00:00.000Z</date>",
+                                      "\r\n    <date>2026-12-13T09:00:00.000Z</date>\r\n    <source/>");
+                   },
+                   Layout::leftToParser},
         LayoutCase{"missing field", [] { return edited ("\r\n    <source/>", ""); }, Layout::leftToParser},
-        LayoutCase{"missing user", [] { return allReplaced (smallLog(), "\r\n    <to_user>", "\r\n    <to_userx>"); }, Layout::leftToParser},
-        LayoutCase{"repeated field", [] { return edited ("\r\n    <source/>", "\r\n    <source/>\r\n    <source>late</source>"); }, Layout::leftToParser},
-        LayoutCase{"repeated id", [] { return edited ("</id>", "</id>\r\n    <id>2</id>"); }, Layout::leftToParser},
-        LayoutCase{"field name in other case", [] { return allReplaced (smallLog(), "text>", "TEXT>"); }, Layout::leftToParser},
-        LayoutCase{"item of another name", [] { return edited ("<item>TolmVeskLibrarian</item>", "<other>TolmVeskLibrarian</other>"); }, Layout::leftToParser},
-        LayoutCase{"element in a text", [] { return edited ("a &amp; b", "a <b>bold</b> b"); }, Layout::leftToParser},
-        LayoutCase{"empty tweet", [] { return edited ("\r\n  <tweet>", "\r\n  <tweet/>\r\n  <tweet>"); }, Layout::leftToParser},
-        LayoutCase{"URLs out of step", [] { return edited ("\r\n    <short_urls>\r\n      <item>a &amp; b</item>", "\r\n    <short_urls>"); }, Layout::leftToParser},
-        LayoutCase{"wide characters as they are", [] { return edited ("a &amp; b", "caf\xc3\xa9 \xe9\x9f\xb3"); }, Layout::leftToParser},
+        LayoutCase{"missing user",
+                   [] { return allReplaced (smallLog(), "\r\n    <to_user>", "\r\n    <to_userx>"); },
+                   Layout::leftToParser},
+        LayoutCase{"repeated field",
+                   []
+                   { return edited ("\r\n    <source/>", "\r\n    <source/>\r\n    <source>late</source>"); },
+                   Layout::leftToParser},
+        LayoutCase{"repeated id", [] { return edited ("</id>", "</id>\r\n    <id>2</id>"); },
+                   Layout::leftToParser},
+        LayoutCase{"field name in other case", [] { return allReplaced (smallLog(), "text>", "TEXT>"); },
+                   Layout::leftToParser},
+        LayoutCase{"item of another name",
+                   []
+                   { return edited ("<item>TolmVeskLibrarian</item>", "<other>TolmVeskLibrarian</other>"); },
+                   Layout::leftToParser},
+        LayoutCase{"element in a text", [] { return edited ("a &amp; b", "a <b>bold</b> b"); },
+                   Layout::leftToParser},
+        LayoutCase{"empty tweet", [] { return edited ("\r\n  <tweet>", "\r\n  <tweet/>\r\n  <tweet>"); },
+                   Layout::leftToParser},
+        LayoutCase{"URLs out of step",
+                   [] {
+                       return edited ("\r\n    <short_urls>\r\n      <item>a &amp; b</item>",
+                                      "\r\n    <short_urls>");
+                   },
+                   Layout::leftToParser},
+        LayoutCase{"wide characters as they are",
+                   [] { return edited ("a &amp; b", "caf\xc3\xa9 \xe9\x9f\xb3"); }, Layout::leftToParser},
         LayoutCase{"invalid UTF-8", [] { return edited ("a &amp; b", "caf\xe9"); }, Layout::leftToParser},
         LayoutCase{"overlong UTF-8", [] { return edited ("a &amp; b", "\xc0\xaf"); }, Layout::leftToParser},
-        LayoutCase{"control character", [] { return edited ("a &amp; b", "a\x02" "b"); }, Layout::leftToParser},
+        LayoutCase{"control character",
+                   []
+                   {
+                       return edited ("a &amp; b", "a\x02"
+                                                   "b");
+                   },
+                   Layout::leftToParser},
         LayoutCase{"tab as it is", [] { return edited ("a &amp; b", "a\tb"); }, Layout::leftToParser},
-        LayoutCase{"NUL byte", [] { return edited ("a &amp; b", std::string ("a\0b", 3)); }, Layout::leftToParser},
-        LayoutCase{"byte order mark twice", [] { return "\xef\xbb\xbf\xef\xbb\xbf" + smallLog(); }, Layout::leftToParser},
-        LayoutCase{"byte order mark of UTF-16", [] { return "\xff\xfe" + smallLog(); }, Layout::leftToParser}),
+        LayoutCase{"NUL byte", [] { return edited ("a &amp; b", std::string ("a\0b", 3)); },
+                   Layout::leftToParser},
+        LayoutCase{"byte order mark twice", [] { return "\xef\xbb\xbf\xef\xbb\xbf" + smallLog(); },
+                   Layout::leftToParser},
+        LayoutCase{"byte order mark of UTF-16", [] { return "\xff\xfe" + smallLog(); },
+                   Layout::leftToParser}),
     [] (const auto& testInfo)
-    { return juce::String (testInfo.param.name).replaceCharacters (" -,", "___").removeCharacters ("'").toStdString(); });
+    {
+        return juce::String (testInfo.param.name)
+            .replaceCharacters (" -,", "___")
+            .removeCharacters ("'")
+            .toStdString();
+    });
 
 TEST (TweetLogLayout, EveryCutOfALogIsLeftToTheParser)
 {
@@ -316,13 +413,15 @@ TEST (TweetLogLayout, EveryByteInATextIsReadAsTheParserReadsIt)
     // so that it is met both sixteen bytes at a time and one by one.
     for (int byte = 1; byte < 256; ++byte)
     {
-        for (const auto& [before, after] : {std::pair<size_t, size_t> {0, 0}, {0, 40}, {17, 22}, {40, 0}, {15, 1}})
+        for (const auto& [before, after] :
+             {std::pair<size_t, size_t>{0, 0}, {0, 40}, {17, 22}, {40, 0}, {15, 1}})
         {
             SCOPED_TRACE (std::to_string (byte) + " after " + std::to_string (before));
             const auto text = std::string (before, 'a') + static_cast<char> (byte) + std::string (after, 'b');
             const auto bytes = edited ("<text>a &amp; b</text>", "<text>" + text + "</text>");
             const auto laidOut = TweetLogLayoutReader::read (bytes.data(), bytes.size());
-            const auto isWrittenAsItIs = std::isalnum (byte) || std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\\n", byte) != nullptr;
+            const auto isWrittenAsItIs =
+                std::isalnum (byte) || std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\\n", byte) != nullptr;
 
             EXPECT_EQ (laidOut.has_value(), isWrittenAsItIs);
             expectAgreement (bytes, laidOut.has_value() ? Layout::taken : Layout::leftToParser);
