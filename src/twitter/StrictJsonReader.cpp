@@ -1,5 +1,9 @@
 #include "twitter/StrictJsonReader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace twitter
 {
 namespace
@@ -28,6 +32,33 @@ struct PlainBytes final
 };
 
 constexpr PlainBytes plainBytes;
+
+/** Whether all eight bytes are plain, tested together: a byte's high bit in
+    each term below is set by a byte of its kind (below 0x20, a quote, a
+    backslash) or, for the last, by any byte outside ASCII. A borrow can only
+    set a high bit above a byte that is not plain already, so a word with none
+    is never taken for plain; one taken for not plain is then read byte by byte. */
+bool isPlainWord (std::uint64_t word) noexcept
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    const auto quotes = word ^ (ones * '"');
+    const auto backslashes = word ^ (ones * '\\');
+    const auto special = ((word - ones * 0x20) & ~word) | ((quotes - ones) & ~quotes) |
+                         ((backslashes - ones) & ~backslashes) | word;
+    return (special & highBits) == 0;
+}
+
+[[maybe_unused]] bool isPlainName (std::string_view name) noexcept
+{
+    return ! name.empty() &&
+           std::all_of (name.begin(), name.end(),
+                        [] (char c) { return plainBytes.plain[static_cast<unsigned char> (c)]; });
+}
+
+bool isWhitespace (char c) noexcept
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
 bool isDigit (char c) noexcept
 {
@@ -68,9 +99,10 @@ bool StrictJsonReader::fail()
     return false;
 }
 
-void StrictJsonReader::skipWhitespace() noexcept
+inline void StrictJsonReader::skipWhitespace() noexcept
 {
-    while (position < end && (*position == ' ' || *position == '\n' || *position == '\r' || *position == '\t'))
+    // Replies are written with a space after each comma and colon, if any.
+    while (position < end && isWhitespace (*position))
         ++position;
 }
 
@@ -94,14 +126,19 @@ StrictJsonReader::Kind StrictJsonReader::peek()
 
     switch (*position)
     {
-        case '{': return Kind::object;
-        case '[': return Kind::array;
-        case '"': return Kind::string;
-        case '-':
-        case 't':
-        case 'f':
-        case 'n': return Kind::other;
-        default: return isDigit (*position) ? Kind::other : Kind::none;
+    case '{':
+        return Kind::object;
+    case '[':
+        return Kind::array;
+    case '"':
+        return Kind::string;
+    case '-':
+    case 't':
+    case 'f':
+    case 'n':
+        return Kind::other;
+    default:
+        return isDigit (*position) ? Kind::other : Kind::none;
     }
 }
 
@@ -120,28 +157,36 @@ bool StrictJsonReader::open (char bracket)
     if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
         return fail();
 
-    levels.push_back ({ bracket == '{', true });
+    levels.push_back ({bracket == '{', true});
     return true;
 }
 
 bool StrictJsonReader::next (char closing)
 {
-    if (hasFailed || levels.empty() || levels.back().object != (closing == '}') || valueDue)
+    if (hasFailed || valueDue || levels.empty())
+        return fail();
+
+    auto& level = levels.back();
+
+    if (level.object != (closing == '}'))
         return fail();
 
     skipWhitespace();
 
-    if (position < end && *position == closing)
+    if (position == end)
+        return fail();
+
+    if (*position == closing)
     {
         ++position;
         levels.pop_back();
         return false;
     }
 
-    if (levels.back().atFirst)
-        levels.back().atFirst = false;
-    else if (! expect (','))
-        return false;
+    if (level.atFirst)
+        level.atFirst = false;
+    else if (*position++ != ',')
+        return fail();
 
     valueDue = true;
     return true;
@@ -164,9 +209,53 @@ bool StrictJsonReader::nextElement()
 
 bool StrictJsonReader::nextMember()
 {
+    return next ('}') && readName();
+}
+
+bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names, size_t& index)
+{
+    index = names.size();
+
     if (! next ('}'))
         return false;
 
+    skipWhitespace();
+
+    // Most names are one of those asked for, written as they are: a quote
+    // right after the name's bytes ends the string there, and those bytes
+    // are plain, so they are the name the scan below would give.
+    if (position < end && *position == '"')
+    {
+        const auto* name = position + 1;
+        const auto left = static_cast<size_t> (end - name);
+
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const auto candidate = names.begin()[i];
+            const auto size = candidate.size();
+            jassert (isPlainName (candidate));
+
+            if (size > 0 && size < left && name[size] == '"' && name[0] == candidate[0] &&
+                std::memcmp (name, candidate.data(), size) == 0)
+            {
+                index = i;
+                memberName = std::string_view (name, size);
+                position = name + size + 1;
+                return expect (':');
+            }
+        }
+    }
+
+    if (! readName())
+        return false;
+
+    // A name written with escapes may still be one of them.
+    index = static_cast<size_t> (std::find (names.begin(), names.end(), memberName) - names.begin());
+    return true;
+}
+
+bool StrictJsonReader::readName()
+{
     const char* name = nullptr;
     size_t length = 0;
 
@@ -190,6 +279,37 @@ bool StrictJsonReader::readString (juce::String& value)
     return true;
 }
 
+bool StrictJsonReader::readString (std::string_view& value)
+{
+    const char* start = nullptr;
+    size_t length = 0;
+
+    if (! takeTurn() || ! readStringBytes (scratch, start, length))
+        return false;
+
+    value = std::string_view (start, length);
+    return true;
+}
+
+void StrictJsonReader::skipPlainBytes() noexcept
+{
+    // Most of a reply is plain text between the quotes: eight bytes at a
+    // time, then byte by byte up to the first that is not plain.
+    while (end - position >= 8)
+    {
+        std::uint64_t word;
+        std::memcpy (&word, position, sizeof (word));
+
+        if (! isPlainWord (word))
+            break;
+
+        position += 8;
+    }
+
+    while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
+        ++position;
+}
+
 bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
 {
     if (! expect ('"'))
@@ -201,9 +321,7 @@ bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, 
 
     while (position < end)
     {
-        // Most of a reply is plain text between the quotes.
-        while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
-            ++position;
+        skipPlainBytes();
 
         if (position == end)
             break;
@@ -255,16 +373,30 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     switch (const auto c = *position++)
     {
-        case '"':
-        case '\\':
-        case '/': bytes += c; return true;
-        case 'b': bytes += '\b'; return true;
-        case 'f': bytes += '\f'; return true;
-        case 'n': bytes += '\n'; return true;
-        case 'r': bytes += '\r'; return true;
-        case 't': bytes += '\t'; return true;
-        case 'u': break;
-        default: return fail();
+    case '"':
+    case '\\':
+    case '/':
+        bytes += c;
+        return true;
+    case 'b':
+        bytes += '\b';
+        return true;
+    case 'f':
+        bytes += '\f';
+        return true;
+    case 'n':
+        bytes += '\n';
+        return true;
+    case 'r':
+        bytes += '\r';
+        return true;
+    case 't':
+        bytes += '\t';
+        return true;
+    case 'u':
+        break;
+    default:
+        return fail();
     }
 
     if (end - position < 4)
@@ -274,7 +406,8 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     for (int i = 0; i < 4; ++i)
     {
-        const auto digit = juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
+        const auto digit =
+            juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
 
         if (digit < 0)
             return fail();
@@ -295,9 +428,10 @@ bool StrictJsonReader::readUtf8Sequence()
 {
     const auto* bytes = reinterpret_cast<const unsigned char*> (position);
     const auto first = bytes[0];
-    const int length = first >= 0xc2 && first <= 0xdf ? 2 : first >= 0xe0 && first <= 0xef ? 3
-                                                        : first >= 0xf0 && first <= 0xf4   ? 4
-                                                                                           : 0;
+    const int length = first >= 0xc2 && first <= 0xdf   ? 2
+                       : first >= 0xe0 && first <= 0xef ? 3
+                       : first >= 0xf0 && first <= 0xf4 ? 4
+                                                        : 0;
 
     if (length == 0 || end - position < length)
         return fail();
@@ -381,41 +515,42 @@ bool StrictJsonReader::skipAny()
 {
     switch (peek())
     {
-        case Kind::object:
-            if (! open ('{'))
+    case Kind::object:
+        if (! open ('{'))
+            return false;
+
+        while (nextMember())
+            if (! skipValue())
                 return false;
 
-            while (nextMember())
-                if (! skipValue())
-                    return false;
+        return ! hasFailed;
 
-            return ! hasFailed;
+    case Kind::array:
+        if (! open ('['))
+            return false;
 
-        case Kind::array:
-            if (! open ('['))
+        while (nextElement())
+            if (! skipValue())
                 return false;
 
-            while (nextElement())
-                if (! skipValue())
-                    return false;
+        return ! hasFailed;
 
-            return ! hasFailed;
+    case Kind::string:
+    {
+        const char* start = nullptr;
+        size_t length = 0;
+        return readStringBytes (scratch, start, length);
+    }
 
-        case Kind::string:
-        {
-            const char* start = nullptr;
-            size_t length = 0;
-            return readStringBytes (scratch, start, length);
-        }
+    case Kind::other:
+        return *position == 't'   ? skipLiteral ("true")
+               : *position == 'f' ? skipLiteral ("false")
+               : *position == 'n' ? skipLiteral ("null")
+                                  : skipNumber();
 
-        case Kind::other:
-            return *position == 't'   ? skipLiteral ("true")
-                   : *position == 'f' ? skipLiteral ("false")
-                   : *position == 'n' ? skipLiteral ("null")
-                                      : skipNumber();
-
-        case Kind::none:
-        default: return fail();
+    case Kind::none:
+    default:
+        return fail();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,6 +50,11 @@ public:
         false at its end or on a failure. */
     bool nextMember();
 
+    /** nextMember(), telling which of names the member has (index), or
+        names.size() for none. A name written as it is, without escapes, is
+        matched straight on the text; see readObject() for what names hold. */
+    bool nextMember (std::initializer_list<std::string_view> names, size_t& index);
+
     /** The name of the member nextMember() stepped to, unescaped; valid
         until the reader reads on. */
     std::string_view getMemberName() const noexcept { return memberName; }
@@ -64,13 +68,19 @@ public:
     /** Reads a string value; anything else fails. */
     bool readString (juce::String& value);
 
+    /** Reads a string value as its bytes, unescaped (valid UTF-8): valid until
+        the reader reads on. Anything else fails. */
+    bool readString (std::string_view& value);
+
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
 
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
-        the last). seen: bit i set for each names[i] read. */
+        the last). seen: bit i set for each names[i] read. The names must be
+        non-empty and hold only printable ASCII but the quote and the
+        backslash, as they are matched against the text as it is written. */
     template <typename ReadMember>
     bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
     {
@@ -79,11 +89,11 @@ public:
         if (peek() != Kind::object || ! enterObject())
             return fail();
 
-        while (nextMember())
-        {
-            const auto found = std::find (names.begin(), names.end(), memberName);
+        size_t index = 0;
 
-            if (found == names.end())
+        while (nextMember (names, index))
+        {
+            if (index == names.size())
             {
                 if (! skipValue())
                     return false;
@@ -91,7 +101,6 @@ public:
                 continue;
             }
 
-            const auto index = static_cast<size_t> (found - names.begin());
             const auto bit = 1u << index;
 
             if ((seen & bit) != 0 || ! readMember (index))
@@ -127,6 +136,8 @@ private:
     void skipWhitespace() noexcept;
     bool expect (char c);
     bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
+    void skipPlainBytes() noexcept;
+    bool readName();
     bool readEscape (std::string& bytes);
     bool readUtf8Sequence();
     bool skipNumber();
