@@ -33,31 +33,51 @@ struct PlainBytes final
 
 constexpr PlainBytes plainBytes;
 
-/** Whether all eight bytes are plain, tested together: a byte's high bit in
-    each term below is set by a byte of its kind (below 0x20, a quote, a
-    backslash) or, for the last, by any byte outside ASCII. A borrow can only
-    set a high bit above a byte that is not plain already, so a word with none
-    is never taken for plain; one taken for not plain is then read byte by byte. */
-bool isPlainWord (std::uint64_t word) noexcept
+/** The high bits of the word's bytes that are not plain, for all eight at
+    once. Each byte below 0x20 (less 0x20), each quote and each backslash
+    (made 0 by the XOR, less 1) borrows and so sets its own high bit in one
+    of the differences; a byte outside ASCII has it set already. A plain byte
+    sets none and passes no borrow on: so a word of plain bytes gives 0, and
+    otherwise the lowest byte marked is exactly the first that is not plain
+    (a byte above it may be marked by its borrow though plain). */
+std::uint64_t findOtherBytes (std::uint64_t word) noexcept
 {
     constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
     const auto quotes = word ^ (ones * '"');
     const auto backslashes = word ^ (ones * '\\');
-    const auto special = ((word - ones * 0x20) & ~word) | ((quotes - ones) & ~quotes) |
-                         ((backslashes - ones) & ~backslashes) | word;
-    return (special & highBits) == 0;
+    return (word | (word - ones * 0x20) | (quotes - ones) | (backslashes - ones)) & highBits;
 }
 
-[[maybe_unused]] bool isPlainName (std::string_view name) noexcept
+/** The first byte from p on that is not plain, or end. */
+const char* skipPlain (const char* p, const char* end) noexcept
 {
-    return ! name.empty() &&
-           std::all_of (name.begin(), name.end(),
-                        [] (char c) { return plainBytes.plain[static_cast<unsigned char> (c)]; });
+    while (end - p >= 8)
+    {
+        std::uint64_t word;
+        std::memcpy (&word, p, sizeof (word));
+
+        if (const auto others = findOtherBytes (word); others != 0)
+        {
+#if JUCE_LITTLE_ENDIAN && (JUCE_GCC || JUCE_CLANG)
+            // The lowest high bit set is exactly the first such byte's.
+            return p + __builtin_ctzll (others) / 8;
+#else
+            break;
+#endif
+        }
+
+        p += 8;
+    }
+
+    while (p < end && plainBytes.plain[static_cast<unsigned char> (*p)])
+        ++p;
+
+    return p;
 }
 
 bool isWhitespace (char c) noexcept
 {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
 }
 
 bool isDigit (char c) noexcept
@@ -99,14 +119,14 @@ bool StrictJsonReader::fail()
     return false;
 }
 
-inline void StrictJsonReader::skipWhitespace() noexcept
+forcedinline void StrictJsonReader::skipWhitespace() noexcept
 {
     // Replies are written with a space after each comma and colon, if any.
     while (position < end && isWhitespace (*position))
         ++position;
 }
 
-bool StrictJsonReader::expect (char c)
+forcedinline bool StrictJsonReader::expect (char c)
 {
     skipWhitespace();
 
@@ -142,7 +162,7 @@ StrictJsonReader::Kind StrictJsonReader::peek()
     }
 }
 
-bool StrictJsonReader::takeTurn()
+forcedinline bool StrictJsonReader::takeTurn()
 {
     if (levels.empty() ? topTaken : ! valueDue)
         return fail();
@@ -161,7 +181,7 @@ bool StrictJsonReader::open (char bracket)
     return true;
 }
 
-bool StrictJsonReader::next (char closing)
+forcedinline bool StrictJsonReader::next (char closing)
 {
     if (hasFailed || valueDue || levels.empty())
         return fail();
@@ -221,37 +241,50 @@ bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names
 
     skipWhitespace();
 
-    // Most names are one of those asked for, written as they are: a quote
-    // right after the name's bytes ends the string there, and those bytes
-    // are plain, so they are the name the scan below would give.
+    // Names are short and nearly always plain: such a one is read up to its
+    // closing quote right here; any other takes the full scan.
     if (position < end && *position == '"')
     {
         const auto* name = position + 1;
-        const auto left = static_cast<size_t> (end - name);
+        const auto* nameEnd = skipPlain (name, end);
 
-        for (size_t i = 0; i < names.size(); ++i)
+        if (nameEnd < end && *nameEnd == '"' && nameEnd > name)
         {
-            const auto candidate = names.begin()[i];
-            const auto size = candidate.size();
-            jassert (isPlainName (candidate));
-
-            if (size > 0 && size < left && name[size] == '"' && name[0] == candidate[0] &&
-                std::memcmp (name, candidate.data(), size) == 0)
-            {
-                index = i;
-                memberName = std::string_view (name, size);
-                position = name + size + 1;
-                return expect (':');
-            }
+            memberName = std::string_view (name, static_cast<size_t> (nameEnd - name));
+            position = nameEnd + 1;
+            index = findName (names, memberName);
+            return expect (':');
         }
     }
 
     if (! readName())
         return false;
 
-    // A name written with escapes may still be one of them.
-    index = static_cast<size_t> (std::find (names.begin(), names.end(), memberName) - names.begin());
+    index = findName (names, memberName);
     return true;
+}
+
+size_t StrictJsonReader::findName (std::initializer_list<std::string_view> names,
+                                   std::string_view name) noexcept
+{
+    // By length before the bytes; names are a few bytes long.
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const auto candidate = names.begin()[i];
+
+        if (candidate.size() != name.size())
+            continue;
+
+        size_t same = 0;
+
+        while (same < name.size() && name[same] == candidate[same])
+            ++same;
+
+        if (same == name.size())
+            return i;
+    }
+
+    return names.size();
 }
 
 bool StrictJsonReader::readName()
@@ -291,25 +324,6 @@ bool StrictJsonReader::readString (std::string_view& value)
     return true;
 }
 
-void StrictJsonReader::skipPlainBytes() noexcept
-{
-    // Most of a reply is plain text between the quotes: eight bytes at a
-    // time, then byte by byte up to the first that is not plain.
-    while (end - position >= 8)
-    {
-        std::uint64_t word;
-        std::memcpy (&word, position, sizeof (word));
-
-        if (! isPlainWord (word))
-            break;
-
-        position += 8;
-    }
-
-    while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
-        ++position;
-}
-
 bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
 {
     if (! expect ('"'))
@@ -321,7 +335,8 @@ bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, 
 
     while (position < end)
     {
-        skipPlainBytes();
+        // Most of a reply is plain text between the quotes.
+        position = skipPlain (position, end);
 
         if (position == end)
             break;

@@ -51,8 +51,7 @@ public:
     bool nextMember();
 
     /** nextMember(), telling which of names the member has (index), or
-        names.size() for none. A name written as it is, without escapes, is
-        matched straight on the text; see readObject() for what names hold. */
+        names.size() for none; no name is empty. */
     bool nextMember (std::initializer_list<std::string_view> names, size_t& index);
 
     /** The name of the member nextMember() stepped to, unescaped; valid
@@ -78,15 +77,14 @@ public:
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
-        the last). seen: bit i set for each names[i] read. The names must be
-        non-empty and hold only printable ASCII but the quote and the
-        backslash, as they are matched against the text as it is written. */
+        the last). seen: bit i set for each names[i] read; no name is empty. */
     template <typename ReadMember>
     bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
     {
         seen = 0;
 
-        if (peek() != Kind::object || ! enterObject())
+        // Anything but an object fails enterObject() itself.
+        if (! enterObject())
             return fail();
 
         size_t index = 0;
@@ -116,7 +114,7 @@ public:
     template <typename ReadElement>
     bool readArray (ReadElement&& readElement)
     {
-        if (peek() != Kind::array || ! enterArray())
+        if (! enterArray())
             return fail();
 
         while (nextElement())
@@ -133,20 +131,21 @@ public:
 
 private:
     bool fail();
-    void skipWhitespace() noexcept;
-    bool expect (char c);
+    // The few steps every value takes, inlined where they are defined.
+    inline void skipWhitespace() noexcept;
+    inline bool expect (char c);
     bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
-    void skipPlainBytes() noexcept;
     bool readName();
+    static size_t findName (std::initializer_list<std::string_view> names, std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
     bool readUtf8Sequence();
     bool skipNumber();
     bool skipDigits();
     bool skipLiteral (const char* word);
-    bool takeTurn();
+    inline bool takeTurn();
     bool skipAny();
     bool open (char bracket);
-    bool next (char closing);
+    inline bool next (char closing);
 
     const char* position;
     const char* const end;

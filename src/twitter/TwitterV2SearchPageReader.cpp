@@ -46,7 +46,8 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
 
 bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntitiesReader& entities)
 {
-    Tweet tweet;
+    // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
+    auto& tweet = tweets.emplace_back();
     std::array<juce::String, 4> texts; // id, text, source, created_at
     const auto authorIdStart = authorIdBytes.size();
     unsigned seen = 0;
@@ -68,7 +69,6 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
     tweet.setText (std::move (texts[1]));
     tweet.setSource (std::move (texts[2]));
     tweet.setDate (std::move (texts[3]));
-    tweets.push_back (std::move (tweet));
     authorIds.emplace_back (authorIdStart, authorIdBytes.size() - authorIdStart);
     return true;
 }
@@ -130,20 +130,41 @@ std::string_view TwitterV2SearchPageReader::getAuthorId (size_t tweet) const noe
 
 void TwitterV2SearchPageReader::attachAuthors()
 {
-    // The first user with an id stands for it, as in the full analysis.
-    std::unordered_map<std::string_view, const TwitterUser*> usersById;
+    // A page includes a few users: they are looked for one by one; many,
+    // through a map. Either way the first user with an id stands for it, as
+    // in the full analysis.
+    std::vector<std::string_view> userIds;
+    userIds.reserve (users.size());
 
     for (const auto& user : users)
-        if (user.getUserId().isNotEmpty())
-            usersById.emplace (user.getUserId().toRawUTF8(), &user);
+        userIds.emplace_back (user.getUserId().toRawUTF8());
+
+    std::unordered_map<std::string_view, size_t> usersById;
+
+    if (users.size() > fewUsers)
+        for (size_t i = 0; i < users.size(); ++i)
+            if (! userIds[i].empty())
+                usersById.emplace (userIds[i], i);
+
+    const auto findUser = [&] (std::string_view id)
+    {
+        if (users.size() > fewUsers)
+        {
+            const auto found = usersById.find (id);
+            return found != usersById.end() ? found->second : users.size();
+        }
+
+        const auto found = id.empty() ? userIds.end() : std::find (userIds.begin(), userIds.end(), id);
+        return static_cast<size_t> (found - userIds.begin());
+    };
 
     for (size_t i = 0; i < tweets.size(); ++i)
     {
         const auto authorId = getAuthorId (i);
-        const auto found = usersById.find (authorId);
+        const auto user = findUser (authorId);
 
-        if (found != usersById.end())
-            tweets[i].setFromUser (*found->second);
+        if (user < users.size())
+            tweets[i].setFromUser (users[user]);
         else
             tweets[i].setFromUser (
                 {juce::String::fromUTF8 (authorId.data(), static_cast<int> (authorId.size())), {}, {}, {}});

@@ -35,6 +35,7 @@ public:
 
 private:
     static constexpr size_t fullPage = 100; // tweets, the most a page request asks for
+    static constexpr size_t fewUsers = 16;  // up to which authors are looked for one by one
 
     bool readTweet (StrictJsonReader& json, TweetEntitiesReader& entities);
     bool readAuthorId (StrictJsonReader& json);
