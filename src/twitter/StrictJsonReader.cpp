@@ -478,7 +478,8 @@ bool StrictJsonReader::skipDigits()
         ++position;
 
     const auto count = static_cast<size_t> (position - start);
-    return (count > 0 && fitsInt64 (start, count)) || fail();
+    // Fewer than 19 digits always fit.
+    return (count > 0 && (count < 19 || fitsInt64 (start, count))) || fail();
 }
 
 bool StrictJsonReader::skipNumber()
@@ -523,7 +524,16 @@ bool StrictJsonReader::skipLiteral (const char* word)
 
 bool StrictJsonReader::skipValue()
 {
-    return takeTurn() && skipAny();
+    if (! takeTurn())
+        return false;
+
+    skipWhitespace();
+
+    // Numbers are most of the values skipped: straight to them.
+    if (position < end && isDigit (*position))
+        return skipNumber();
+
+    return skipAny();
 }
 
 bool StrictJsonReader::skipAny()
