@@ -58,6 +58,20 @@ std::string repeatedHashtagsPage()
     return page + "]}";
 }
 
+/** Tweets by a few of twenty users, one of them included twice, one not at all. */
+std::string manyUsersPage()
+{
+    std::string users;
+
+    for (int i = 0; i < 20; ++i)
+        users +=
+            R"({"id": "u)" + std::to_string (i) + R"(", "name": "user )" + std::to_string (i) + R"("}, )";
+
+    return R"({"data": [{"id": "4", "author_id": "u17"}, {"id": "3", "author_id": "u0"}, {"id": "2",
+        "author_id": "u99"}, {"id": "1", "author_id": ""}], "includes": {"users": [)" +
+           users + R"({"id": "u17", "name": "again"}, {"id": "", "name": "no id"}]}})";
+}
+
 std::vector<PageCase> makeCases()
 {
     const std::string text = R"("author_id": "12345", "text": )";
@@ -117,6 +131,7 @@ std::vector<PageCase> makeCases()
            {"id": "1", "name": "one"}, {"id": "2", "name": "two"}, {"id": "22", "name": "twenty-two"}]}})",
          true, 5},
 
+        {"AuthorsAmongManyUsers", true, manyUsersPage(), true, 4},
         // Numbers, where the page does not read them.
         {"OddNumbers", true, v2Page (text + R"("t", "m": [0, -0, -0.5e+3, 1E2, 1e-2, 12.5E+07,
            9223372036854775807, -9223372036854775807, 0.0000000000000000000001])"),
