@@ -75,6 +75,38 @@ const char* skipPlain (const char* p, const char* end) noexcept
     return p;
 }
 
+template <typename Word>
+Word load (const char* bytes) noexcept
+{
+    Word word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return word;
+}
+
+/** Whether two runs of size bytes are the same, a word at a time: the last
+    word read overlaps the one before it rather than reading past the end. */
+bool isSame (const char* a, const char* b, size_t size) noexcept
+{
+    if (size >= 8)
+    {
+        for (size_t i = 0; i + 8 < size; i += 8)
+            if (load<std::uint64_t> (a + i) != load<std::uint64_t> (b + i))
+                return false;
+
+        return load<std::uint64_t> (a + size - 8) == load<std::uint64_t> (b + size - 8);
+    }
+
+    if (size >= 4)
+        return load<std::uint32_t> (a) == load<std::uint32_t> (b) &&
+               load<std::uint32_t> (a + size - 4) == load<std::uint32_t> (b + size - 4);
+
+    for (size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+
+    return true;
+}
+
 bool isWhitespace (char c) noexcept
 {
     return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
@@ -267,20 +299,12 @@ bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names
 size_t StrictJsonReader::findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept
 {
-    // By length before the bytes; names are a few bytes long.
+    // By length before the bytes.
     for (size_t i = 0; i < names.size(); ++i)
     {
         const auto candidate = names.begin()[i];
 
-        if (candidate.size() != name.size())
-            continue;
-
-        size_t same = 0;
-
-        while (same < name.size() && name[same] == candidate[same])
-            ++same;
-
-        if (same == name.size())
+        if (candidate.size() == name.size() && isSame (candidate.data(), name.data(), name.size()))
             return i;
     }
 

@@ -150,6 +150,30 @@ TEST (MemberNames, AreMatchedAsTheyReadWhateverTheirSpelling)
         EXPECT_EQ (readNames (nameCase.text, names), nameCase.found) << nameCase.text;
 }
 
+// Names are compared a word at a time: one that differs from a listed name of
+// its length in any single byte, at any position, must not be taken for it.
+TEST (MemberNames, DifferingInAnyOneByteAreOthers)
+{
+    for (size_t size = 1; size <= 17; ++size)
+    {
+        std::string listed;
+
+        for (size_t i = 0; i < size; ++i)
+            listed += static_cast<char> ('a' + i);
+
+        const std::string shorter = listed.substr (0, size - 1) + "_";
+        const std::initializer_list<std::string_view> names = {shorter, listed};
+        EXPECT_EQ (readNames ("{\"" + listed + "\": 1}", names), std::vector<int>{1}) << listed;
+
+        for (size_t at = 0; at < size; ++at)
+        {
+            auto other = listed;
+            other[at] = 'Z';
+            EXPECT_EQ (readNames ("{\"" + other + "\": 1}", names), std::vector<int>{-1}) << other;
+        }
+    }
+}
+
 TEST (MemberNames, AreRefusedCutOffAnywhere)
 {
     const std::string whole = R"({"id": 1, "expanded_url": 2, "url": 3})";
