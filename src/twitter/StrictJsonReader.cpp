@@ -296,8 +296,8 @@ bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names
     return true;
 }
 
-size_t StrictJsonReader::findName (std::initializer_list<std::string_view> names,
-                                   std::string_view name) noexcept
+forcedinline size_t StrictJsonReader::findName (std::initializer_list<std::string_view> names,
+                                                std::string_view name) noexcept
 {
     // By length before the bytes.
     for (size_t i = 0; i < names.size(); ++i)
@@ -494,7 +494,7 @@ bool StrictJsonReader::readUtf8Sequence()
     return true;
 }
 
-bool StrictJsonReader::skipDigits()
+forcedinline bool StrictJsonReader::skipDigits()
 {
     const auto* start = position;
 
@@ -506,7 +506,7 @@ bool StrictJsonReader::skipDigits()
     return (count > 0 && (count < 19 || fitsInt64 (start, count))) || fail();
 }
 
-bool StrictJsonReader::skipNumber()
+forcedinline bool StrictJsonReader::skipNumber()
 {
     if (*position == '-')
         ++position;

@@ -136,11 +136,12 @@ private:
     inline bool expect (char c);
     bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
-    static size_t findName (std::initializer_list<std::string_view> names, std::string_view name) noexcept;
+    static inline size_t findName (std::initializer_list<std::string_view> names,
+                                   std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
     bool readUtf8Sequence();
-    bool skipNumber();
-    bool skipDigits();
+    inline bool skipNumber();
+    inline bool skipDigits();
     bool skipLiteral (const char* word);
     inline bool takeTurn();
     bool skipAny();
