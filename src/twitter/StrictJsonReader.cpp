@@ -85,7 +85,7 @@ Word load (const char* bytes) noexcept
 
 /** Whether two runs of size bytes are the same, a word at a time: the last
     word read overlaps the one before it rather than reading past the end. */
-bool isSame (const char* a, const char* b, size_t size) noexcept
+forcedinline bool isSame (const char* a, const char* b, size_t size) noexcept
 {
     if (size >= 8)
     {
@@ -332,7 +332,10 @@ bool StrictJsonReader::readString (juce::String& value)
     if (! takeTurn() || ! readStringBytes (scratch, start, length))
         return false;
 
-    value = juce::String::fromUTF8 (start, static_cast<int> (length));
+    // What fromUTF8() makes of valid UTF-8, the bytes copied once, without its checks.
+    value = length == 0
+                ? juce::String()
+                : juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (start + length));
     return true;
 }
 
@@ -348,7 +351,7 @@ bool StrictJsonReader::readString (std::string_view& value)
     return true;
 }
 
-bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
+forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
 {
     if (! expect ('"'))
         return false;

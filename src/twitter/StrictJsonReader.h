@@ -134,7 +134,7 @@ private:
     // The few steps every value takes, inlined where they are defined.
     inline void skipWhitespace() noexcept;
     inline bool expect (char c);
-    bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
+    inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
