@@ -1,5 +1,9 @@
 #include "twitter/StrictJsonReader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace twitter
 {
 namespace
@@ -28,6 +32,85 @@ struct PlainBytes final
 };
 
 constexpr PlainBytes plainBytes;
+
+/** The high bits of the word's bytes that are not plain, for all eight at
+    once. Each byte below 0x20 (less 0x20), each quote and each backslash
+    (made 0 by the XOR, less 1) borrows and so sets its own high bit in one
+    of the differences; a byte outside ASCII has it set already. A plain byte
+    sets none and passes no borrow on: so a word of plain bytes gives 0, and
+    otherwise the lowest byte marked is exactly the first that is not plain
+    (a byte above it may be marked by its borrow though plain). */
+std::uint64_t findOtherBytes (std::uint64_t word) noexcept
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    const auto quotes = word ^ (ones * '"');
+    const auto backslashes = word ^ (ones * '\\');
+    return (word | (word - ones * 0x20) | (quotes - ones) | (backslashes - ones)) & highBits;
+}
+
+/** The first byte from p on that is not plain, or end. */
+const char* skipPlain (const char* p, const char* end) noexcept
+{
+    while (end - p >= 8)
+    {
+        std::uint64_t word;
+        std::memcpy (&word, p, sizeof (word));
+
+        if (const auto others = findOtherBytes (word); others != 0)
+        {
+#if JUCE_LITTLE_ENDIAN && (JUCE_GCC || JUCE_CLANG)
+            // The lowest high bit set is exactly the first such byte's.
+            return p + __builtin_ctzll (others) / 8;
+#else
+            break;
+#endif
+        }
+
+        p += 8;
+    }
+
+    while (p < end && plainBytes.plain[static_cast<unsigned char> (*p)])
+        ++p;
+
+    return p;
+}
+
+template <typename Word>
+Word load (const char* bytes) noexcept
+{
+    Word word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return word;
+}
+
+/** Whether two runs of size bytes are the same, a word at a time: the last
+    word read overlaps the one before it rather than reading past the end. */
+forcedinline bool isSame (const char* a, const char* b, size_t size) noexcept
+{
+    if (size >= 8)
+    {
+        for (size_t i = 0; i + 8 < size; i += 8)
+            if (load<std::uint64_t> (a + i) != load<std::uint64_t> (b + i))
+                return false;
+
+        return load<std::uint64_t> (a + size - 8) == load<std::uint64_t> (b + size - 8);
+    }
+
+    if (size >= 4)
+        return load<std::uint32_t> (a) == load<std::uint32_t> (b) &&
+               load<std::uint32_t> (a + size - 4) == load<std::uint32_t> (b + size - 4);
+
+    for (size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+
+    return true;
+}
+
+bool isWhitespace (char c) noexcept
+{
+    return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
+}
 
 bool isDigit (char c) noexcept
 {
@@ -68,13 +151,14 @@ bool StrictJsonReader::fail()
     return false;
 }
 
-void StrictJsonReader::skipWhitespace() noexcept
+forcedinline void StrictJsonReader::skipWhitespace() noexcept
 {
-    while (position < end && (*position == ' ' || *position == '\n' || *position == '\r' || *position == '\t'))
+    // Replies are written with a space after each comma and colon, if any.
+    while (position < end && isWhitespace (*position))
         ++position;
 }
 
-bool StrictJsonReader::expect (char c)
+forcedinline bool StrictJsonReader::expect (char c)
 {
     skipWhitespace();
 
@@ -94,18 +178,23 @@ StrictJsonReader::Kind StrictJsonReader::peek()
 
     switch (*position)
     {
-        case '{': return Kind::object;
-        case '[': return Kind::array;
-        case '"': return Kind::string;
-        case '-':
-        case 't':
-        case 'f':
-        case 'n': return Kind::other;
-        default: return isDigit (*position) ? Kind::other : Kind::none;
+    case '{':
+        return Kind::object;
+    case '[':
+        return Kind::array;
+    case '"':
+        return Kind::string;
+    case '-':
+    case 't':
+    case 'f':
+    case 'n':
+        return Kind::other;
+    default:
+        return isDigit (*position) ? Kind::other : Kind::none;
     }
 }
 
-bool StrictJsonReader::takeTurn()
+forcedinline bool StrictJsonReader::takeTurn()
 {
     if (levels.empty() ? topTaken : ! valueDue)
         return fail();
@@ -120,28 +209,36 @@ bool StrictJsonReader::open (char bracket)
     if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
         return fail();
 
-    levels.push_back ({ bracket == '{', true });
+    levels.push_back ({bracket == '{', true});
     return true;
 }
 
-bool StrictJsonReader::next (char closing)
+forcedinline bool StrictJsonReader::next (char closing)
 {
-    if (hasFailed || levels.empty() || levels.back().object != (closing == '}') || valueDue)
+    if (hasFailed || valueDue || levels.empty())
+        return fail();
+
+    auto& level = levels.back();
+
+    if (level.object != (closing == '}'))
         return fail();
 
     skipWhitespace();
 
-    if (position < end && *position == closing)
+    if (position == end)
+        return fail();
+
+    if (*position == closing)
     {
         ++position;
         levels.pop_back();
         return false;
     }
 
-    if (levels.back().atFirst)
-        levels.back().atFirst = false;
-    else if (! expect (','))
-        return false;
+    if (level.atFirst)
+        level.atFirst = false;
+    else if (*position++ != ',')
+        return fail();
 
     valueDue = true;
     return true;
@@ -164,9 +261,58 @@ bool StrictJsonReader::nextElement()
 
 bool StrictJsonReader::nextMember()
 {
+    return next ('}') && readName();
+}
+
+bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names, size_t& index)
+{
+    index = names.size();
+
     if (! next ('}'))
         return false;
 
+    skipWhitespace();
+
+    // Names are short and nearly always plain: such a one is read up to its
+    // closing quote right here; any other takes the full scan.
+    if (position < end && *position == '"')
+    {
+        const auto* name = position + 1;
+        const auto* nameEnd = skipPlain (name, end);
+
+        if (nameEnd < end && *nameEnd == '"' && nameEnd > name)
+        {
+            memberName = std::string_view (name, static_cast<size_t> (nameEnd - name));
+            position = nameEnd + 1;
+            index = findName (names, memberName);
+            return expect (':');
+        }
+    }
+
+    if (! readName())
+        return false;
+
+    index = findName (names, memberName);
+    return true;
+}
+
+forcedinline size_t StrictJsonReader::findName (std::initializer_list<std::string_view> names,
+                                                std::string_view name) noexcept
+{
+    // By length before the bytes.
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const auto candidate = names.begin()[i];
+
+        if (candidate.size() == name.size() && isSame (candidate.data(), name.data(), name.size()))
+            return i;
+    }
+
+    return names.size();
+}
+
+bool StrictJsonReader::readName()
+{
     const char* name = nullptr;
     size_t length = 0;
 
@@ -186,11 +332,26 @@ bool StrictJsonReader::readString (juce::String& value)
     if (! takeTurn() || ! readStringBytes (scratch, start, length))
         return false;
 
-    value = juce::String::fromUTF8 (start, static_cast<int> (length));
+    // What fromUTF8() makes of valid UTF-8, the bytes copied once, without its checks.
+    value = length == 0
+                ? juce::String()
+                : juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (start + length));
     return true;
 }
 
-bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
+bool StrictJsonReader::readString (std::string_view& value)
+{
+    const char* start = nullptr;
+    size_t length = 0;
+
+    if (! takeTurn() || ! readStringBytes (scratch, start, length))
+        return false;
+
+    value = std::string_view (start, length);
+    return true;
+}
+
+forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, size_t& length)
 {
     if (! expect ('"'))
         return false;
@@ -202,8 +363,7 @@ bool StrictJsonReader::readStringBytes (std::string& bytes, const char*& start, 
     while (position < end)
     {
         // Most of a reply is plain text between the quotes.
-        while (position < end && plainBytes.plain[static_cast<unsigned char> (*position)])
-            ++position;
+        position = skipPlain (position, end);
 
         if (position == end)
             break;
@@ -255,16 +415,30 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     switch (const auto c = *position++)
     {
-        case '"':
-        case '\\':
-        case '/': bytes += c; return true;
-        case 'b': bytes += '\b'; return true;
-        case 'f': bytes += '\f'; return true;
-        case 'n': bytes += '\n'; return true;
-        case 'r': bytes += '\r'; return true;
-        case 't': bytes += '\t'; return true;
-        case 'u': break;
-        default: return fail();
+    case '"':
+    case '\\':
+    case '/':
+        bytes += c;
+        return true;
+    case 'b':
+        bytes += '\b';
+        return true;
+    case 'f':
+        bytes += '\f';
+        return true;
+    case 'n':
+        bytes += '\n';
+        return true;
+    case 'r':
+        bytes += '\r';
+        return true;
+    case 't':
+        bytes += '\t';
+        return true;
+    case 'u':
+        break;
+    default:
+        return fail();
     }
 
     if (end - position < 4)
@@ -274,7 +448,8 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     for (int i = 0; i < 4; ++i)
     {
-        const auto digit = juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
+        const auto digit =
+            juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
 
         if (digit < 0)
             return fail();
@@ -295,9 +470,10 @@ bool StrictJsonReader::readUtf8Sequence()
 {
     const auto* bytes = reinterpret_cast<const unsigned char*> (position);
     const auto first = bytes[0];
-    const int length = first >= 0xc2 && first <= 0xdf ? 2 : first >= 0xe0 && first <= 0xef ? 3
-                                                        : first >= 0xf0 && first <= 0xf4   ? 4
-                                                                                           : 0;
+    const int length = first >= 0xc2 && first <= 0xdf   ? 2
+                       : first >= 0xe0 && first <= 0xef ? 3
+                       : first >= 0xf0 && first <= 0xf4 ? 4
+                                                        : 0;
 
     if (length == 0 || end - position < length)
         return fail();
@@ -321,7 +497,7 @@ bool StrictJsonReader::readUtf8Sequence()
     return true;
 }
 
-bool StrictJsonReader::skipDigits()
+forcedinline bool StrictJsonReader::skipDigits()
 {
     const auto* start = position;
 
@@ -329,10 +505,11 @@ bool StrictJsonReader::skipDigits()
         ++position;
 
     const auto count = static_cast<size_t> (position - start);
-    return (count > 0 && fitsInt64 (start, count)) || fail();
+    // Fewer than 19 digits always fit.
+    return (count > 0 && (count < 19 || fitsInt64 (start, count))) || fail();
 }
 
-bool StrictJsonReader::skipNumber()
+forcedinline bool StrictJsonReader::skipNumber()
 {
     if (*position == '-')
         ++position;
@@ -374,48 +551,58 @@ bool StrictJsonReader::skipLiteral (const char* word)
 
 bool StrictJsonReader::skipValue()
 {
-    return takeTurn() && skipAny();
+    if (! takeTurn())
+        return false;
+
+    skipWhitespace();
+
+    // Numbers are most of the values skipped: straight to them.
+    if (position < end && isDigit (*position))
+        return skipNumber();
+
+    return skipAny();
 }
 
 bool StrictJsonReader::skipAny()
 {
     switch (peek())
     {
-        case Kind::object:
-            if (! open ('{'))
+    case Kind::object:
+        if (! open ('{'))
+            return false;
+
+        while (nextMember())
+            if (! skipValue())
                 return false;
 
-            while (nextMember())
-                if (! skipValue())
-                    return false;
+        return ! hasFailed;
 
-            return ! hasFailed;
+    case Kind::array:
+        if (! open ('['))
+            return false;
 
-        case Kind::array:
-            if (! open ('['))
+        while (nextElement())
+            if (! skipValue())
                 return false;
 
-            while (nextElement())
-                if (! skipValue())
-                    return false;
+        return ! hasFailed;
 
-            return ! hasFailed;
+    case Kind::string:
+    {
+        const char* start = nullptr;
+        size_t length = 0;
+        return readStringBytes (scratch, start, length);
+    }
 
-        case Kind::string:
-        {
-            const char* start = nullptr;
-            size_t length = 0;
-            return readStringBytes (scratch, start, length);
-        }
+    case Kind::other:
+        return *position == 't'   ? skipLiteral ("true")
+               : *position == 'f' ? skipLiteral ("false")
+               : *position == 'n' ? skipLiteral ("null")
+                                  : skipNumber();
 
-        case Kind::other:
-            return *position == 't'   ? skipLiteral ("true")
-                   : *position == 'f' ? skipLiteral ("false")
-                   : *position == 'n' ? skipLiteral ("null")
-                                      : skipNumber();
-
-        case Kind::none:
-        default: return fail();
+    case Kind::none:
+    default:
+        return fail();
     }
 }
 

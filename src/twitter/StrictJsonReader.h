@@ -2,7 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,6 +50,10 @@ public:
         false at its end or on a failure. */
     bool nextMember();
 
+    /** nextMember(), telling which of names the member has (index), or
+        names.size() for none; no name is empty. */
+    bool nextMember (std::initializer_list<std::string_view> names, size_t& index);
+
     /** The name of the member nextMember() stepped to, unescaped; valid
         until the reader reads on. */
     std::string_view getMemberName() const noexcept { return memberName; }
@@ -64,26 +67,31 @@ public:
     /** Reads a string value; anything else fails. */
     bool readString (juce::String& value);
 
+    /** Reads a string value as its bytes, unescaped (valid UTF-8): valid until
+        the reader reads on. Anything else fails. */
+    bool readString (std::string_view& value);
+
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
 
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
-        the last). seen: bit i set for each names[i] read. */
+        the last). seen: bit i set for each names[i] read; no name is empty. */
     template <typename ReadMember>
     bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
     {
         seen = 0;
 
-        if (peek() != Kind::object || ! enterObject())
+        // Anything but an object fails enterObject() itself.
+        if (! enterObject())
             return fail();
 
-        while (nextMember())
-        {
-            const auto found = std::find (names.begin(), names.end(), memberName);
+        size_t index = 0;
 
-            if (found == names.end())
+        while (nextMember (names, index))
+        {
+            if (index == names.size())
             {
                 if (! skipValue())
                     return false;
@@ -91,7 +99,6 @@ public:
                 continue;
             }
 
-            const auto index = static_cast<size_t> (found - names.begin());
             const auto bit = 1u << index;
 
             if ((seen & bit) != 0 || ! readMember (index))
@@ -107,7 +114,7 @@ public:
     template <typename ReadElement>
     bool readArray (ReadElement&& readElement)
     {
-        if (peek() != Kind::array || ! enterArray())
+        if (! enterArray())
             return fail();
 
         while (nextElement())
@@ -124,18 +131,22 @@ public:
 
 private:
     bool fail();
-    void skipWhitespace() noexcept;
-    bool expect (char c);
-    bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
+    // The few steps every value takes, inlined where they are defined.
+    inline void skipWhitespace() noexcept;
+    inline bool expect (char c);
+    inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
+    bool readName();
+    static inline size_t findName (std::initializer_list<std::string_view> names,
+                                   std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
     bool readUtf8Sequence();
-    bool skipNumber();
-    bool skipDigits();
+    inline bool skipNumber();
+    inline bool skipDigits();
     bool skipLiteral (const char* word);
-    bool takeTurn();
+    inline bool takeTurn();
     bool skipAny();
     bool open (char bracket);
-    bool next (char closing);
+    inline bool next (char closing);
 
     const char* position;
     const char* const end;

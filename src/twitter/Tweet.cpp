@@ -98,10 +98,10 @@ juce::String Tweet::toXmlCharacters (const juce::String& text)
     return result;
 }
 
-void Tweet::addUrl (const juce::String& url, const juce::String& shortUrl)
+void Tweet::addUrl (juce::String url, juce::String shortUrl)
 {
-    urls.add (url);
-    shortUrls.add (shortUrl);
+    urls.add (std::move (url));
+    shortUrls.add (std::move (shortUrl));
 }
 
 void Tweet::clear()

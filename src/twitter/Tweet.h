@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <utility>
 
 namespace twitter
 {
@@ -38,15 +39,16 @@ public:
     const juce::StringArray& getUrls() const noexcept { return urls; }
     const juce::StringArray& getShortUrls() const noexcept { return shortUrls; }
 
-    void setText (const juce::String& newText) { text = newText; }
-    void setId (const juce::String& newId) { id = newId; }
-    void setSource (const juce::String& newSource) { source = newSource; }
-    void setDate (const juce::String& newDate) { date = newDate; }
-    void setFromUser (const TwitterUser& user) { fromUser = user; }
-    void setToUser (const TwitterUser& user) { toUser = user; }
-    void addHashtag (const juce::String& hashtag) { hashtags.add (hashtag); }
+    // Taken by value, so that a reader can move what it has read in.
+    void setText (juce::String newText) { text = std::move (newText); }
+    void setId (juce::String newId) { id = std::move (newId); }
+    void setSource (juce::String newSource) { source = std::move (newSource); }
+    void setDate (juce::String newDate) { date = std::move (newDate); }
+    void setFromUser (TwitterUser user) { fromUser = std::move (user); }
+    void setToUser (TwitterUser user) { toUser = std::move (user); }
+    void addHashtag (juce::String hashtag) { hashtags.add (std::move (hashtag)); }
     /** Appends a URL and its short form at the same position. */
-    void addUrl (const juce::String& url, const juce::String& shortUrl);
+    void addUrl (juce::String url, juce::String shortUrl);
 
     /** Empties every field. */
     void clear();

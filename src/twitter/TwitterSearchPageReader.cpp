@@ -2,6 +2,7 @@
 
 #include "twitter/TweetEntitiesReader.h"
 
+#include <algorithm>
 #include <array>
 
 namespace twitter
@@ -10,15 +11,18 @@ bool TwitterSearchPageReader::read (const char* text, size_t numBytes)
 {
     tweets.clear();
 
+    // A tweet takes a few thousand bytes of the reply; a full page holds a hundred.
+    tweets.reserve (std::min (numBytes / 1024, fullPage));
+
     StrictJsonReader json (text, numBytes);
+    TweetEntitiesReader entities ("text", true);
     unsigned seen = 0;
 
     // A reply with "errors" is left to the full judgement.
     const auto read = json.readObject ({"statuses", "errors"}, seen,
-                                       [this, &json] (size_t member)
-                                       {
+                                       [this, &json, &entities] (size_t member) {
                                            return member == 0 &&
-                                                  json.readArray ([this, &json] { return readTweet (json); });
+                                                  json.readArray ([&] { return readTweet (json, entities); });
                                        });
 
     if (! read || seen != 1u || ! json.isAtEnd())
@@ -30,31 +34,31 @@ bool TwitterSearchPageReader::read (const char* text, size_t numBytes)
     return true;
 }
 
-bool TwitterSearchPageReader::readTweet (StrictJsonReader& json)
+bool TwitterSearchPageReader::readTweet (StrictJsonReader& json, TweetEntitiesReader& entities)
 {
     Tweet tweet;
     std::array<juce::String, 4> texts; // id_str, text, source, created_at
     unsigned seen = 0;
 
-    const auto read = json.readObject ({"id_str", "text", "source", "created_at", "user", "entities"}, seen,
-                                       [&] (size_t member)
-                                       {
-                                           if (member < texts.size())
-                                               return json.readString (texts[member]);
+    const auto read =
+        json.readObject ({"id_str", "text", "source", "created_at", "user", "entities"}, seen,
+                         [&] (size_t member)
+                         {
+                             if (member < texts.size())
+                                 return json.readString (texts[member]);
 
-                                           return member == 4 ? readUser (json, tweet)
-                                                              : TweetEntitiesReader::read (json, tweet, "text", true);
-                                       });
+                             return member == 4 ? readUser (json, tweet) : entities.read (json, tweet);
+                         });
 
     constexpr unsigned required = 1u | (1u << 4) | (1u << 5);
 
     if (! read || (seen & required) != required)
         return false;
 
-    tweet.setId (texts[0]);
-    tweet.setText (texts[1]);
-    tweet.setSource (texts[2]);
-    tweet.setDate (texts[3]);
+    tweet.setId (std::move (texts[0]));
+    tweet.setText (std::move (texts[1]));
+    tweet.setSource (std::move (texts[2]));
+    tweet.setDate (std::move (texts[3]));
     tweets.push_back (std::move (tweet));
     return true;
 }
@@ -68,7 +72,8 @@ bool TwitterSearchPageReader::readUser (StrictJsonReader& json, Tweet& tweet)
                            [&json, &texts] (size_t member) { return json.readString (texts[member]); }))
         return false;
 
-    tweet.setFromUser ({texts[0], texts[1], texts[2], texts[3]});
+    tweet.setFromUser (
+        {std::move (texts[0]), std::move (texts[1]), std::move (texts[2]), std::move (texts[3])});
     return true;
 }
 } // namespace twitter

@@ -2,6 +2,7 @@
 
 #include "twitter/StrictJsonReader.h"
 #include "twitter/Tweet.h"
+#include "twitter/TweetEntitiesReader.h"
 
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
     std::vector<Tweet>& getTweets() noexcept { return tweets; }
 
 private:
-    bool readTweet (StrictJsonReader& json);
+    static constexpr size_t fullPage = 100; // tweets, the most a page request asks for
+
+    bool readTweet (StrictJsonReader& json, TweetEntitiesReader& entities);
     static bool readUser (StrictJsonReader& json, Tweet& tweet);
 
     std::vector<Tweet> tweets;

@@ -1,13 +1,15 @@
 #include "twitter/TwitterUser.h"
 
+#include <utility>
+
 namespace twitter
 {
-TwitterUser::TwitterUser (const juce::String& userIdToUse, const juce::String& nameToUse,
-                          const juce::String& screenNameToUse, const juce::String& profileImageUrlToUse)
-    : userId (userIdToUse)
-    , name (nameToUse)
-    , screenName (screenNameToUse)
-    , profileImageUrl (profileImageUrlToUse)
+TwitterUser::TwitterUser (juce::String userIdToUse, juce::String nameToUse, juce::String screenNameToUse,
+                          juce::String profileImageUrlToUse)
+    : userId (std::move (userIdToUse))
+    , name (std::move (nameToUse))
+    , screenName (std::move (screenNameToUse))
+    , profileImageUrl (std::move (profileImageUrlToUse))
 {
 }
 

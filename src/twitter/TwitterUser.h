@@ -12,8 +12,9 @@ class TwitterUser
 {
 public:
     TwitterUser() = default;
-    TwitterUser (const juce::String& userId, const juce::String& name, const juce::String& screenName,
-                 const juce::String& profileImageUrl);
+    // By value, so that a reader can move what it has read in.
+    TwitterUser (juce::String userId, juce::String name, juce::String screenName,
+                 juce::String profileImageUrl);
     virtual ~TwitterUser() = default;
 
     TwitterUser (const TwitterUser&) = default;

@@ -2,6 +2,7 @@
 
 #include "twitter/TweetEntitiesReader.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <unordered_map>
@@ -12,20 +13,26 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
 {
     tweets.clear();
     authorIds.clear();
+    authorIdBytes.clear();
     users.clear();
 
+    // A tweet takes a few hundred bytes of the reply; a full page holds a hundred.
+    tweets.reserve (std::min (numBytes / 128, fullPage));
+
     StrictJsonReader json (text, numBytes);
+    TweetEntitiesReader entities ("tag", false);
     unsigned seen = 0;
 
     // "errors" and a problem document's members are left to the full judgement.
-    const auto read = json.readObject ({"data", "includes", "errors", "title", "detail", "type", "status"}, seen,
-                                       [this, &json] (size_t member)
-                                       {
-                                           if (member == 0)
-                                               return json.readArray ([this, &json] { return readTweet (json); });
+    const auto read =
+        json.readObject ({"data", "includes", "errors", "title", "detail", "type", "status"}, seen,
+                         [this, &json, &entities] (size_t member)
+                         {
+                             if (member == 0)
+                                 return json.readArray ([&] { return readTweet (json, entities); });
 
-                                           return member == 1 && readIncludes (json);
-                                       });
+                             return member == 1 && readIncludes (json);
+                         });
 
     if (! read || ! json.isAtEnd())
     {
@@ -37,29 +44,45 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
     return true;
 }
 
-bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json)
+bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntitiesReader& entities)
 {
-    Tweet tweet;
-    std::array<juce::String, 5> texts; // id, text, source, created_at, author_id
+    // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
+    auto& tweet = tweets.emplace_back();
+    std::array<juce::String, 4> texts; // id, text, source, created_at
+    const auto authorIdStart = authorIdBytes.size();
     unsigned seen = 0;
 
-    const auto read = json.readObject ({"id", "text", "source", "created_at", "author_id", "entities"}, seen,
-                                       [&] (size_t member)
-                                       {
-                                           return member < texts.size()
-                                                      ? json.readString (texts[member])
-                                                      : TweetEntitiesReader::read (json, tweet, "tag", false);
-                                       });
+    const auto read =
+        json.readObject ({"id", "text", "source", "created_at", "author_id", "entities"}, seen,
+                         [&] (size_t member)
+                         {
+                             if (member < texts.size())
+                                 return json.readString (texts[member]);
+
+                             return member == 4 ? readAuthorId (json) : entities.read (json, tweet);
+                         });
 
     if (! read || (seen & 1u) == 0)
         return false;
 
-    tweet.setId (texts[0]);
-    tweet.setText (texts[1]);
-    tweet.setSource (texts[2]);
-    tweet.setDate (texts[3]);
-    tweets.push_back (std::move (tweet));
-    authorIds.push_back (texts[4]);
+    tweet.setId (std::move (texts[0]));
+    tweet.setText (std::move (texts[1]));
+    tweet.setSource (std::move (texts[2]));
+    tweet.setDate (std::move (texts[3]));
+    authorIds.emplace_back (authorIdStart, authorIdBytes.size() - authorIdStart);
+    return true;
+}
+
+bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json)
+{
+    // Only looked up among the users: kept as bytes, made into a string only
+    // for an author the page does not include.
+    std::string_view bytes;
+
+    if (! json.readString (bytes))
+        return false;
+
+    authorIdBytes.append (bytes);
     return true;
 }
 
@@ -77,10 +100,10 @@ bool TwitterV2SearchPageReader::readIncludes (StrictJsonReader& json)
                                     return json.skipValue();
 
                                 return json.readArray (
-                                    [this, &json]
-                                    {
-                                        return json.peek() == StrictJsonReader::Kind::object ? readUser (json)
-                                                                                              : json.skipValue();
+                                    [this, &json] {
+                                        return json.peek() == StrictJsonReader::Kind::object
+                                                   ? readUser (json)
+                                                   : json.skipValue();
                                     });
                             });
 }
@@ -94,23 +117,57 @@ bool TwitterV2SearchPageReader::readUser (StrictJsonReader& json)
                            [&json, &texts] (size_t member) { return json.readString (texts[member]); }))
         return false;
 
-    users.emplace_back (texts[0], texts[1], texts[2], texts[3]);
+    users.emplace_back (std::move (texts[0]), std::move (texts[1]), std::move (texts[2]),
+                        std::move (texts[3]));
     return true;
+}
+
+std::string_view TwitterV2SearchPageReader::getAuthorId (size_t tweet) const noexcept
+{
+    const auto [start, length] = authorIds[tweet];
+    return std::string_view (authorIdBytes).substr (start, length);
 }
 
 void TwitterV2SearchPageReader::attachAuthors()
 {
-    // The first user with an id stands for it, as in the full analysis.
-    std::unordered_map<std::string_view, const TwitterUser*> usersById;
+    // A page includes a few users: they are looked for one by one; many,
+    // through a map. Either way the first user with an id stands for it, as
+    // in the full analysis.
+    std::vector<std::string_view> userIds;
+    userIds.reserve (users.size());
 
     for (const auto& user : users)
-        if (user.getUserId().isNotEmpty())
-            usersById.emplace (user.getUserId().toRawUTF8(), &user);
+        userIds.emplace_back (user.getUserId().toRawUTF8());
+
+    std::unordered_map<std::string_view, size_t> usersById;
+
+    if (users.size() > fewUsers)
+        for (size_t i = 0; i < users.size(); ++i)
+            if (! userIds[i].empty())
+                usersById.emplace (userIds[i], i);
+
+    const auto findUser = [&] (std::string_view id)
+    {
+        if (users.size() > fewUsers)
+        {
+            const auto found = usersById.find (id);
+            return found != usersById.end() ? found->second : users.size();
+        }
+
+        const auto found = id.empty() ? userIds.end() : std::find (userIds.begin(), userIds.end(), id);
+        return static_cast<size_t> (found - userIds.begin());
+    };
 
     for (size_t i = 0; i < tweets.size(); ++i)
     {
-        const auto found = usersById.find (authorIds[i].toRawUTF8());
-        tweets[i].setFromUser (found != usersById.end() ? *found->second : TwitterUser (authorIds[i], {}, {}, {}));
+        const auto authorId = getAuthorId (i);
+        const auto user = findUser (authorId);
+
+        if (user < users.size())
+            tweets[i].setFromUser (users[user]);
+        else
+            tweets[i].setFromUser (
+                {juce::String::fromUTF8 (authorId.data(), static_cast<int> (authorId.size())), {}, {}, {}});
     }
 }
 } // namespace twitter

@@ -2,8 +2,12 @@
 
 #include "twitter/StrictJsonReader.h"
 #include "twitter/Tweet.h"
+#include "twitter/TweetEntitiesReader.h"
 #include "twitter/TwitterUser.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace twitter
@@ -30,14 +34,21 @@ public:
     std::vector<Tweet>& getTweets() noexcept { return tweets; }
 
 private:
-    bool readTweet (StrictJsonReader& json);
+    static constexpr size_t fullPage = 100; // tweets, the most a page request asks for
+    static constexpr size_t fewUsers = 16;  // up to which authors are looked for one by one
+
+    bool readTweet (StrictJsonReader& json, TweetEntitiesReader& entities);
+    bool readAuthorId (StrictJsonReader& json);
     bool readIncludes (StrictJsonReader& json);
     bool readUser (StrictJsonReader& json);
+    std::string_view getAuthorId (size_t tweet) const noexcept;
     void attachAuthors();
 
     std::vector<Tweet> tweets;
-    std::vector<juce::String> authorIds; // in step with tweets
-    std::vector<TwitterUser> users;      // of "includes", "users", in reply order
+    std::string authorIdBytes; // every tweet's "author_id", one after another
+    std::vector<std::pair<size_t, size_t>>
+        authorIds;                  // start and length in authorIdBytes, in step with tweets
+    std::vector<TwitterUser> users; // of "includes", "users", in reply order
 
     JUCE_DECLARE_NON_COPYABLE (TwitterV2SearchPageReader)
 };

@@ -42,26 +42,59 @@ std::string v1Page (const std::string& tweetMembers)
 const std::string v1User = R"("user": {"id_str": "12345", "name": "Ann", "screen_name": "ann"})";
 const std::string v1Entities = R"("entities": {"hashtags": [{"text": "a"}], "urls": []})";
 
+/** Thirty tweets that name the same few hashtags and twenty others, each once. */
+std::string repeatedHashtagsPage()
+{
+    std::string page = R"({"data": [)";
+
+    for (int i = 0; i < 30; ++i)
+    {
+        const auto number = std::to_string (i);
+        page += std::string (i > 0 ? ", " : "") + R"({"id": ")" + number +
+                R"(", "entities": {"hashtags": [{"tag": "Lib"}, )" + R"({"tag": "n)" +
+                std::to_string (i % 20) + R"("}, {"tag": "l\u0069b"}, {"tag": "Lib"}]}})";
+    }
+
+    return page + "]}";
+}
+
+/** Tweets by a few of twenty users, one of them included twice, one not at all. */
+std::string manyUsersPage()
+{
+    std::string users;
+
+    for (int i = 0; i < 20; ++i)
+        users +=
+            R"({"id": "u)" + std::to_string (i) + R"(", "name": "user )" + std::to_string (i) + R"("}, )";
+
+    return R"({"data": [{"id": "4", "author_id": "u17"}, {"id": "3", "author_id": "u0"}, {"id": "2",
+        "author_id": "u99"}, {"id": "1", "author_id": ""}], "includes": {"users": [)" +
+           users + R"({"id": "u17", "name": "again"}, {"id": "", "name": "no id"}]}})";
+}
+
 std::vector<PageCase> makeCases()
 {
     const std::string text = R"("author_id": "12345", "text": )";
 
     return {
         // What the service sends, in both dialects.
-        {"V2FullPage", true, v2Page (text + R"("a [FAC:001] #TolmVeskLibrarian", "created_at": "2026-12-13T08:31:49.000Z",
+        {"V2FullPage", true,
+         v2Page (text + R"("a [FAC:001] #TolmVeskLibrarian", "created_at": "2026-12-13T08:31:49.000Z",
            "edit_history_tweet_ids": ["1"], "entities": {"hashtags": [{"start": 0, "end": 5, "tag": "TolmVeskLibrarian"}],
            "urls": [{"url": "https://t.co/a", "expanded_url": "https://example.com/a", "display_url": "x"}],
            "mentions": [{"username": "bo", "id": "678"}]})",
-                                    R"(, "meta": {"result_count": 1, "next_token": "b26"})"),
+                 R"(, "meta": {"result_count": 1, "next_token": "b26"})"),
          true, 1},
         {"V2NothingFound", true, R"({"meta": {"result_count": 0}})", true, 0},
-        {"V1FullPage", false, v1Page (R"("text": "x [FAC 2]", "source": "<a href=\"https:\/\/e.com\">e<\/a>", )" +
-                                      v1User + ", " + v1Entities),
+        {"V1FullPage", false,
+         v1Page (R"("text": "x [FAC 2]", "source": "<a href=\"https:\/\/e.com\">e<\/a>", )" + v1User + ", " +
+                 v1Entities),
          true, 1},
         {"V1NoTweets", false, R"({"statuses": [], "search_metadata": {"count": 100}})", true, 0},
 
         // Escapes and wide characters.
-        {"EveryEscape", true, v2Page (text + R"("\"q\" \\ \/ \b\f\n\r\t \u00e9\u97f3 \u0041\uFFFD")"), true, 1},
+        {"EveryEscape", true, v2Page (text + R"("\"q\" \\ \/ \b\f\n\r\t \u00e9\u97f3 \u0041\uFFFD")"), true,
+         1},
         {"RawWideCharacters", true, v2Page (text + "\"\xc3\xa9 \xe9\x9f\xb3 \xf0\x9f\x8e\xb9\""), true, 1},
         {"EscapedSurrogatePair", true, v2Page (text + R"("\ud83c\udfb9")"), false, 0},
         {"LoneSurrogate", true, v2Page (text + R"("\udfb9 x")"), false, 0},
@@ -76,6 +109,29 @@ std::vector<PageCase> makeCases()
         {"EscapedNulInAnUnreadMember", true, v2Page (text + R"("t", "m": ["\u0000"])"), false, 0},
         {"EscapedSurrogateInAMemberName", true, v2Page (text + R"("t", "\udfb9": 1)"), false, 0},
 
+        // Hashtags a page repeats are shared among its tweets; authors are looked up by their ids' bytes.
+        {"RepeatedAndManyHashtags", true, repeatedHashtagsPage(), true, 30},
+        {"HashtagWithoutItsTag", true,
+         v2Page (R"("entities": {"hashtags": [{"start": 0}, {"tag": ""}, {"tag": "x"}]})"), true, 1},
+        {"V1RepeatedHashtags", false,
+         R"({"statuses": [{"id_str": "1", )" + v1User +
+             R"(, "entities": {"hashtags": [{"text": "a"}, {"text": "a"}], "urls": []}},
+           {"id_str": "2", )" +
+             v1User + ", " + v1Entities + "}]}",
+         true, 2},
+        {"EscapedAuthorId", true, v2Page (R"("author_id": "1\u0032345")"), true, 1},
+        {"AuthorIdTwice", true, v2Page (R"("author_id": "12345", "author_id": "12345")"), false, 0},
+        {"EmptyAuthorIdAndUserId", true,
+         R"({"data": [{"id": "5", "author_id": ""}], "includes": {"users": [{"id": "",
+           "name": "nobody"}]}})",
+         true, 1},
+        {"AuthorsOfSeveralTweets", true,
+         R"({"data": [{"id": "5", "author_id": "2"}, {"id": "4", "author_id": "1"},
+           {"id": "3"}, {"id": "2", "author_id": "22"}, {"id": "1", "author_id": "2"}], "includes": {"users": [
+           {"id": "1", "name": "one"}, {"id": "2", "name": "two"}, {"id": "22", "name": "twenty-two"}]}})",
+         true, 5},
+
+        {"AuthorsAmongManyUsers", true, manyUsersPage(), true, 4},
         // Numbers, where the page does not read them.
         {"OddNumbers", true, v2Page (text + R"("t", "m": [0, -0, -0.5e+3, 1E2, 1e-2, 12.5E+07,
            9223372036854775807, -9223372036854775807, 0.0000000000000000000001])"),
@@ -89,10 +145,12 @@ std::vector<PageCase> makeCases()
         // Members missing or of another kind.
         {"OnlyAnId", true, R"({"data": [{"id": "5"}]})", true, 1},
         {"AuthorNotIncluded", true, R"({"data": [{"id": "5", "author_id": "999", "text": "t"}]})", true, 1},
-        {"UsersOfOtherShapes", true, R"({"data": [{"id": "5", "author_id": "1"}], "includes": {"users": [1, "x",
+        {"UsersOfOtherShapes", true,
+         R"({"data": [{"id": "5", "author_id": "1"}], "includes": {"users": [1, "x",
            {"id": "1", "name": "first"}, {"id": "1", "name": "second"}]}})",
          true, 1},
-        {"IncludesAnArray", true, R"({"data": [{"id": "5", "author_id": "1"}], "includes": [{"users": []}]})", true, 1},
+        {"IncludesAnArray", true, R"({"data": [{"id": "5", "author_id": "1"}], "includes": [{"users": []}]})",
+         true, 1},
         {"EmptyEntities", true, v2Page (R"("entities": {})"), true, 1},
         {"NoId", true, R"({"data": [{"text": "no id"}]})", false, 0},
         {"NumericId", true, R"({"data": [{"id": 5}]})", false, 0},
@@ -106,7 +164,8 @@ std::vector<PageCase> makeCases()
         {"V1WithoutStatuses", false, R"({"search_metadata": {}})", false, 0},
 
         // Replies the judgement decides.
-        {"V2PartialError", true, v2Page (text + R"("t")", R"(, "errors": [{"title": "Not Found Error"}])"), false, 0},
+        {"V2PartialError", true, v2Page (text + R"("t")", R"(, "errors": [{"title": "Not Found Error"}])"),
+         false, 0},
         {"V2Problem", true, R"({"title": "Too Many Requests", "status": 429})", false, 0},
         {"V1Errors", false, R"({"errors": [{"code": 88, "message": "Rate limit exceeded"}]})", false, 0},
 
@@ -119,8 +178,8 @@ std::vector<PageCase> makeCases()
         {"TopLevelArray", true, R"([{"id": "5"}])", false, 0},
         {"Empty", true, "", false, 0},
         {"CutOff", true, R"({"data": [{"id": "5")", false, 0},
-        {"NestedTooDeep", true, v2Page (text + R"("t", "m": )" + std::string (64, '[') + std::string (64, ']')),
-         false, 0},
+        {"NestedTooDeep", true,
+         v2Page (text + R"("t", "m": )" + std::string (64, '[') + std::string (64, ']')), false, 0},
         {"NestedAsDeepAsAllowed", true,
          v2Page (text + R"("t", "m": )" + std::string (61, '[') + std::string (61, ']')), true, 1},
     };
@@ -142,7 +201,8 @@ TEST_P (SearchPageReading, TakesOnlyWhatItReadsAsBefore)
         TwitterV2SearchPageReader reader;
         taken = fuzz::readSearchPage (reader, page.reply);
         tweets = reader.getTweets();
-        before = fuzz::readSearchPageAsBefore<TwitterV2ReplyAnalyzer, TwitterV2SearchResultAnalyzer> (page.reply);
+        before =
+            fuzz::readSearchPageAsBefore<TwitterV2ReplyAnalyzer, TwitterV2SearchResultAnalyzer> (page.reply);
     }
     else
     {
@@ -174,7 +234,9 @@ TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
 {
     TwitterV2SearchPageReader reader;
     const std::string reply =
-        R"({"data": [{"id": "7", "author_id": "1", "text": "\"q\" \\ \/ \n\t\u00e9\u97f3 )" "\xf0\x9f\x8e\xb9" R"(",
+        R"({"data": [{"id": "7", "author_id": "1", "text": "\"q\" \\ \/ \n\t\u00e9\u97f3 )"
+        "\xf0\x9f\x8e\xb9"
+        R"(",
         "entities": {"urls": [{"url": "s1", "expanded_url": "e1"}, {"expanded_url": "e2"}],
                      "hashtags": [{"tag": "x"}]}}],
         "includes": {"users": [{"id": "1", "name": "first", "username": "one"}, {"id": "1", "name": "second"}]}})";
@@ -182,7 +244,8 @@ TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
     ASSERT_TRUE (reader.read (reply.data(), reply.size()));
     ASSERT_EQ (reader.getTweets().size(), 1u);
     const auto& tweet = reader.getTweets()[0];
-    EXPECT_EQ (tweet.getText(), juce::String::fromUTF8 ("\"q\" \\ / \n\t\xc3\xa9\xe9\x9f\xb3 \xf0\x9f\x8e\xb9"));
+    EXPECT_EQ (tweet.getText(),
+               juce::String::fromUTF8 ("\"q\" \\ / \n\t\xc3\xa9\xe9\x9f\xb3 \xf0\x9f\x8e\xb9"));
     EXPECT_EQ (tweet.getFromUser(), TwitterUser ("1", "first", "one", {}));
     EXPECT_EQ (tweet.getUrls(), juce::StringArray ("e1", "e2"));
     EXPECT_EQ (tweet.getShortUrls(), juce::StringArray ("s1", ""));
@@ -191,12 +254,12 @@ TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
 
 TEST (StrictJsonReader, RefusesMalformedUtf8InStrings)
 {
-    for (const std::string bytes : {"\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe9\x9f\"",
-                                    "\"\x80\"", "\"\xf8\x88\x80\x80\x80\""})
+    for (const std::string bytes : {"\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
+                                    "\"\xe9\x9f\"", "\"\x80\"", "\"\xf8\x88\x80\x80\x80\""})
     {
         StrictJsonReader json (bytes.data(), bytes.size());
         juce::String value;
-        EXPECT_FALSE (json.readString (value)) << juce::String::toHexString (bytes.data(), (int) bytes.size());
+        EXPECT_FALSE (json.readString (value)) << juce::String::toHexString (bytes.data(), (int)bytes.size());
         EXPECT_TRUE (json.failed());
     }
 }
@@ -238,10 +301,18 @@ TEST (StrictJsonReader, FailsOnMisuse)
     const std::string text = R"({"a": ["x", 1], "b": {}})";
 
     const std::pair<const char*, std::function<bool (StrictJsonReader&)>> misuses[] = {
-        {"a member's value left unread", [] (auto& json) { return json.enterObject() && json.nextMember() && json.nextMember(); }},
-        {"an element asked for in an object", [] (auto& json) { return json.enterObject() && json.nextElement(); }},
-        {"a value read before its member", [] (auto& json) { juce::String s; return json.enterObject() && json.readString (s); }},
-        {"an array entered as an object", [] (auto& json) { return json.enterObject() && json.nextMember() && json.enterObject(); }},
+        {"a member's value left unread",
+         [] (auto& json) { return json.enterObject() && json.nextMember() && json.nextMember(); }},
+        {"an element asked for in an object",
+         [] (auto& json) { return json.enterObject() && json.nextElement(); }},
+        {"a value read before its member",
+         [] (auto& json)
+         {
+             juce::String s;
+             return json.enterObject() && json.readString (s);
+         }},
+        {"an array entered as an object",
+         [] (auto& json) { return json.enterObject() && json.nextMember() && json.enterObject(); }},
         {"a second top-level value", [] (auto& json) { return json.skipValue() && json.skipValue(); }},
     };
 

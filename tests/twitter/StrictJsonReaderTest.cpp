@@ -1,0 +1,185 @@
+// StrictJsonReader's quick paths: plain string bytes are scanned a word at a
+// time, and member names are matched straight on the text. Each must read
+// exactly what a byte-by-byte reading of the same text gives, wherever in a
+// word the byte that matters falls, and never look past the text's end (the
+// texts here are copied into buffers of their exact size, so that a sanitizer
+// build catches any look beyond).
+
+#include "twitter/StrictJsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using twitter::StrictJsonReader;
+
+/** The one string value of a text, or nothing when the reader refuses the text. */
+std::optional<std::string> readOnlyString (const std::string& text)
+{
+    const std::vector<char> bytes (text.begin(), text.end());
+    StrictJsonReader json (bytes.data(), bytes.size());
+    juce::String value;
+
+    if (! json.readString (value) || ! json.isAtEnd())
+        return std::nullopt;
+
+    return value.toStdString();
+}
+
+struct ByteCase
+{
+    const char* name;
+    std::string written;                // as it stands in the string, between plain bytes
+    std::optional<std::string> decoded; // nothing: the text is refused
+};
+
+class StringScan : public ::testing::TestWithParam<ByteCase>
+{
+};
+
+// The byte (or sequence) goes at each offset from 0 to 24 in a string of
+// plain bytes, with 0 to 9 plain bytes after it, so that it falls at every
+// position of a word, in the first, middle and last word, and right before
+// the closing quote at the text's very end.
+TEST_P (StringScan, ReadsEveryPositionAlike)
+{
+    const auto& byteCase = GetParam();
+
+    for (size_t before = 0; before <= 24; ++before)
+    {
+        for (size_t after = 0; after <= 9; ++after)
+        {
+            const std::string head (before, 'a'), tail (after, 'z');
+            const auto read = readOnlyString ("\"" + head + byteCase.written + tail + "\"");
+            const auto where = "before " + std::to_string (before) + ", after " + std::to_string (after);
+
+            if (! byteCase.decoded.has_value())
+            {
+                EXPECT_FALSE (read.has_value()) << where;
+                continue;
+            }
+
+            ASSERT_TRUE (read.has_value()) << where;
+            EXPECT_EQ (*read, head + *byteCase.decoded + tail) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Bytes, StringScan,
+    ::testing::Values (
+        ByteCase{"Space", " ", " "}, ByteCase{"Tilde", "~", "~"}, ByteCase{"Delete", "\x7f", "\x7f"},
+        ByteCase{"Slash", "/", "/"}, ByteCase{"BelowQuote", "!", "!"}, ByteCase{"AboveQuote", "#", "#"},
+        ByteCase{"BelowBackslash", "[", "["}, ByteCase{"AboveBackslash", "]", "]"},
+        ByteCase{"Nul", std::string (1, '\0'), std::nullopt}, ByteCase{"Tab", "\t", std::nullopt},
+        ByteCase{"LineFeed", "\n", std::nullopt}, ByteCase{"Unit", "\x1f", std::nullopt},
+        ByteCase{"Quote", "\"", std::nullopt}, ByteCase{"LoneBackslash", "\\", std::nullopt},
+        ByteCase{"UnknownEscape", "\\a", std::nullopt}, ByteCase{"EscapedQuote", "\\\"", "\""},
+        ByteCase{"EscapedLineFeed", "\\n", "\n"}, ByteCase{"EscapedWide", "\\u97f3", "\xe9\x9f\xb3"},
+        ByteCase{"TwoByteSequence", "\xc3\xa9", "\xc3\xa9"},
+        ByteCase{"FourByteSequence", "\xf0\x9f\x8e\xb9", "\xf0\x9f\x8e\xb9"},
+        ByteCase{"CutSequence", "\xe9\x9f", std::nullopt}, ByteCase{"Continuation", "\x80", std::nullopt},
+        ByteCase{"HighByte", "\xff", std::nullopt}, ByteCase{"Overlong", "\xc0\xaf", std::nullopt}),
+    [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+TEST (StringScan, RefusesAStringCutOffAnywhere)
+{
+    const std::string whole = "\"plain text that runs over several words \\n \xc3\xa9 and on\"";
+
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE (readOnlyString (whole.substr (0, length)).has_value()) << length;
+}
+
+/** The names of an object's members as readObject() hands them out: the
+    index among the names asked for, or -1 for a member skipped. Nothing when
+    the reader refuses the text. */
+std::optional<std::vector<int>> readNames (const std::string& text,
+                                           std::initializer_list<std::string_view> names)
+{
+    const std::vector<char> bytes (text.begin(), text.end());
+    StrictJsonReader json (bytes.data(), bytes.size());
+    std::vector<int> found;
+    size_t index = 0;
+
+    if (! json.enterObject())
+        return std::nullopt;
+
+    while (json.nextMember (names, index))
+    {
+        found.push_back (index == names.size() ? -1 : static_cast<int> (index));
+
+        if (index < names.size() && json.getMemberName() != names.begin()[index])
+            return std::nullopt;
+
+        if (! json.skipValue())
+            return std::nullopt;
+    }
+
+    if (! json.isAtEnd())
+        return std::nullopt;
+
+    return found;
+}
+
+TEST (MemberNames, AreMatchedAsTheyReadWhateverTheirSpelling)
+{
+    const std::initializer_list<std::string_view> names = {"id", "id_str", "url", "expanded_url"};
+
+    const struct
+    {
+        const char* text;
+        std::optional<std::vector<int>> found;
+    } cases[] = {
+        {R"({"id": 1, "id_str": "1"})", std::vector<int>{0, 1}},
+        {R"({"id_str": "1", "id": 1})", std::vector<int>{1, 0}},
+        {R"({"i": 1, "idx": 2, "id_": 3, "d": 4})", std::vector<int>{-1, -1, -1, -1}},
+        {R"({"i\u0064": 1, "\u0075rl": 2, "expanded_ur\u006c": 3})", std::vector<int>{0, 2, 3}},
+        {R"({"id\"": 1, "id\\": 2})", std::vector<int>{-1, -1}},
+        {R"({"ID": 1, "Url": 2})", std::vector<int>{-1, -1}},
+        {R"({"url" : 1, "expanded_url"	:2})", std::vector<int>{2, 3}},
+        {R"({"url": 1, "": 2})", std::nullopt},
+        {"{\"id\x01\": 1}", std::nullopt},
+        {R"({"id" 1})", std::nullopt},
+    };
+
+    for (const auto& nameCase : cases)
+        EXPECT_EQ (readNames (nameCase.text, names), nameCase.found) << nameCase.text;
+}
+
+// Names are compared a word at a time: one that differs from a listed name of
+// its length in any single byte, at any position, must not be taken for it.
+TEST (MemberNames, DifferingInAnyOneByteAreOthers)
+{
+    for (size_t size = 1; size <= 17; ++size)
+    {
+        std::string listed;
+
+        for (size_t i = 0; i < size; ++i)
+            listed += static_cast<char> ('a' + i);
+
+        const std::string shorter = listed.substr (0, size - 1) + "_";
+        const std::initializer_list<std::string_view> names = {shorter, listed};
+        EXPECT_EQ (readNames ("{\"" + listed + "\": 1}", names), std::vector<int>{1}) << listed;
+
+        for (size_t at = 0; at < size; ++at)
+        {
+            auto other = listed;
+            other[at] = 'Z';
+            EXPECT_EQ (readNames ("{\"" + other + "\": 1}", names), std::vector<int>{-1}) << other;
+        }
+    }
+}
+
+TEST (MemberNames, AreRefusedCutOffAnywhere)
+{
+    const std::string whole = R"({"id": 1, "expanded_url": 2, "url": 3})";
+
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE (readNames (whole.substr (0, length), {"id", "url", "expanded_url"}).has_value())
+            << length;
+}
+} // namespace
