@@ -10,7 +10,7 @@
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
 # the DIN wire rate (wall time against the wire's own floor), and a whole
 # Twitter search (seven full pages) against the emulated service, beside the
-# same seven requests made by curl. Last, the Twitter page's list for a
+# same seven requests made by curl, in rounds as well. Last, the Twitter page's list for a
 # program with 1,000 logged tweets (goal: at most 100 ms), on a virtual
 # display when there is none.
 set -euo pipefail
@@ -38,9 +38,12 @@ for round in $(seq "$rounds"); do
     "$bench" --benchmark_filter='^(save|load)TweetLog(/|$)' \
         --benchmark_out="$work/tweetlog-$round.json" --benchmark_out_format=json > /dev/null
     python3 bench/peer_read_tweet_log.py "$TOLMVESK_BENCH_TWEET_LOG" > "$work/tweetlog-peer-$round.txt"
+    # The search and curl's requests alike, each round in turn.
+    "$bench" --benchmark_filter='^(wholeSearch|curlSevenPages)(/|$)' \
+        --benchmark_out="$work/search-$round.json" --benchmark_out_format=json > /dev/null
 done
 
-"$bench" --benchmark_filter='-^((save|open)LibraryFile(Warm)?|(save|load)TweetLog)(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
+"$bench" --benchmark_filter='-^((save|open)LibraryFile(Warm)?|(save|load)TweetLog|wholeSearch|curlSevenPages)(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
 
 python3 - "$work" "$rounds" <<'PY'
 import json, statistics, sys
@@ -92,14 +95,20 @@ print("Goals for a receive: CPU time <= 2 %% of the wall time (%s), within 1 %% 
       % ("met" if receive["cpu_share_of_wall"] <= 0.02 else "missed",
          "met" if receive["wall_to_wire_floor"] <= 1.01 else "missed"))
 
-search, curl = results["wholeSearch"], results["curlSevenPages"]
-share = search["client_cpu_ms"] / search["real_time"]
-print("\nA whole Twitter search (seven pages of 100) against the emulated service")
-print("client: %.1f ms wall, %.1f ms CPU of its two threads (%.0f %% of the wall); curl, the same requests: %.1f ms"
-      % (search["real_time"], search["client_cpu_ms"], share * 100, curl["real_time"]))
-print("Goals: client CPU <= 25 %% of its wall (%s), wall <= 1.5 x curl's (%.2f x, %s)"
-      % ("met" if share <= 0.25 else "missed", search["real_time"] / curl["real_time"],
-         "met" if search["real_time"] <= 1.5 * curl["real_time"] else "missed"))
+searches = []
+for round in range(1, rounds + 1):
+    measured = load("%s/search-%d.json" % (work, round))
+    search, curl = measured["wholeSearch"], measured["curlSevenPages"]
+    searches.append((search["client_cpu_ms"] / search["real_time"], search["real_time"] / curl["real_time"],
+                     search["real_time"], search["client_cpu_ms"], curl["real_time"]))
+print("\nA whole Twitter search (seven pages of 100) against the emulated service, %d rounds" % rounds)
+for share, to_curl, wall, cpu, curl_wall in searches:
+    print("client: %.1f ms wall, %.2f ms CPU of its two threads (%.0f %% of the wall); curl, the same requests: "
+          "%.1f ms (%.2f x)" % (wall, cpu, share * 100, curl_wall, to_curl))
+share = statistics.median(s[0] for s in searches)
+to_curl = statistics.median(s[1] for s in searches)
+print("Goals (median of the rounds): client CPU <= 25 %% of its wall (%.0f %%, %s), wall <= 1.5 x curl's (%.2f x, %s)"
+      % (share * 100, "met" if share <= 0.25 else "missed", to_curl, "met" if to_curl <= 1.5 else "missed"))
 PY
 
 display=()
