@@ -47,8 +47,16 @@ void NewPresetTweetHolder::increment (const juce::String& prefix, int programInd
     if (prefix.isEmpty() || ! isProgramSlot (programIndex))
         return;
 
-    // A new list starts at zero: operator[] value-initialises the array.
-    ++lists[prefix][static_cast<size_t> (programIndex)];
+    // A search counts runs of tweets of one prefix, most often the very same
+    // text. A new list starts at zero: operator[] value-initialises the array.
+    if (lastList == nullptr ||
+        (prefix.getCharPointer() != lastPrefix.getCharPointer() && prefix != lastPrefix))
+    {
+        lastList = &lists[prefix];
+        lastPrefix = prefix;
+    }
+
+    ++(*lastList)[static_cast<size_t> (programIndex)];
     triggerAsyncUpdate();
 }
 
@@ -112,6 +120,7 @@ void NewPresetTweetHolder::readList (const juce::XmlElement& root)
     }
 
     lists = std::move (read);
+    forgetLastList();
 }
 
 std::unique_ptr<juce::XmlElement> NewPresetTweetHolder::createListElement() const

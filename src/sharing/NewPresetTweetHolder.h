@@ -62,7 +62,11 @@ public:
     void resetCount (const juce::String& prefix, int programIndex);
 
     /** Removes every count; the caller notifies (notifyObservers()). */
-    void clear() { lists.clear(); }
+    void clear()
+    {
+        lists.clear();
+        forgetLastList();
+    }
 
     /** Calls every observer asynchronously, once however often it is asked. */
     void notifyObservers() { triggerAsyncUpdate(); }
@@ -81,8 +85,18 @@ private:
     void readList (const juce::XmlElement& root);
     void handleAsyncUpdate() override;
 
+    void forgetLastList() noexcept
+    {
+        lastList = nullptr;
+        lastPrefix = {};
+    }
+
     juce::File ownFile;
     std::map<juce::String, NewTweetList> lists;
+
+    // The list of the prefix last counted, found without looking it up again.
+    juce::String lastPrefix;
+    NewTweetList* lastList = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NewPresetTweetHolder)
 };

@@ -10,6 +10,11 @@
 namespace xTV200_twitter
 {
 TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
+    : TweetAnalyzer (tweet, {})
+{
+}
+
+TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix)
 {
     if (! hasLibrarianHashtag (tweet))
         return;
@@ -25,7 +30,7 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
         return;
 
     if (const auto* open = static_cast<const char*> (memrchr (bytes, '[', static_cast<size_t> (end - bytes) - 1)))
-        readGroup (open + 1, std::find (open + 1, end, ']'));
+        readGroup (open + 1, std::find (open + 1, end, ']'), knownPrefix);
 }
 
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
@@ -60,10 +65,28 @@ bool TweetAnalyzer::isLibrarianHashtag (const juce::String& tag)
     return i == word.size();
 }
 
-void TweetAnalyzer::readGroup (const char* start, const char* end)
+namespace
+{
+/** True when the bytes are ASCII and those of text: the framework makes of
+    ASCII bytes exactly that text (other bytes it may decode and encode anew). */
+bool isAsciiText (const char* start, const char* end, const juce::String& text)
+{
+    const auto* known = text.toRawUTF8();
+
+    for (; start != end; ++start, ++known)
+        if (static_cast<unsigned char> (*start) >= 0x80 || *start != *known)
+            return false;
+
+    return *known == 0;
+}
+} // namespace
+
+void TweetAnalyzer::readGroup (const char* start, const char* end, const juce::String& knownPrefix)
 {
     const auto* colon = std::find (start, end, ':');
-    presetPrefix = juce::String::fromUTF8 (start, static_cast<int> (colon - start));
+    presetPrefix = isAsciiText (start, colon, knownPrefix)
+                       ? knownPrefix
+                       : juce::String::fromUTF8 (start, static_cast<int> (colon - start));
 
     // parseAtoiRule clamps to the int range, so only its lowest value could
     // overflow when one is taken away.

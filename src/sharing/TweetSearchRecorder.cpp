@@ -17,25 +17,15 @@ TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweet
 
 int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst)
 {
-    int numNew = 0;
+    const auto added = log.addPage (std::move (newestFirst));
 
-    // Oldest first, so that the log grows in time order.
-    for (auto tweet = newestFirst.rbegin(); tweet != newestFirst.rend(); ++tweet)
-    {
-        const auto* analysis = log.addAnalysed (std::move (*tweet));
-
-        if (analysis == nullptr)
-            continue;
-
-        ++numNew;
-
-        if (analysis->isRecognised())
-            newTweets.increment (analysis->getPresetPrefix(), analysis->getProgramIndex());
-    }
+    for (auto position = added.getStart(); position < added.getEnd(); ++position)
+        if (const auto& analysis = log.getAnalysis (position); analysis.isRecognised())
+            newTweets.increment (analysis.getPresetPrefix(), analysis.getProgramIndex());
 
     log.sortAndTrim();
     log.rebuildRelations (relations);
-    return numNew;
+    return added.getLength();
 }
 
 bool TweetSearchRecorder::recordPosted (const twitter::Tweet& tweet)

@@ -92,3 +92,35 @@ TEST (TweetAnalyzer, TheHashtagMatchesInAnyCaseAndNothingElse)
         EXPECT_FALSE (TweetAnalyzer::isLibrarianHashtag (juce::String::fromUTF8 (tag))) << tag;
 }
 } // namespace
+
+namespace
+{
+// A prefix read from text shares a known prefix's text only where it is that
+// text; every analysis is the one made without a known prefix.
+TEST (TweetAnalyzer, AKnownPrefixChangesNothingButWhereTheTextIsKept)
+{
+    const juce::StringArray knownPrefixes{"", "FAC", "FA", "FACX", "fac", "USR", "LEAD", "[", "B",
+                                          juce::String::fromUTF8 ("\xe9\x9f\xb3"), "FAC:002"};
+
+    for (const auto* text :
+         {"[FAC:001] #TolmVeskLibrarian", "[FAC] no number", "[FA:002]", "[FACX:003]", "[fac:004]", "[]",
+          "[[", "[A[B:1]", "[USR:x]y]", "no reference", "[LEAD:007", "[\xe9\x9f\xb3:002]", "[\xc0\x80:003]",
+          "[FAC\xc3\xa9:005]"})
+    {
+        const auto tweet = test::makeSharedTweet (1, juce::String (juce::CharPointer_UTF8 (text)));
+        const TweetAnalyzer plain (tweet);
+
+        for (const auto& known : knownPrefixes)
+        {
+            const TweetAnalyzer shared (tweet, known);
+            EXPECT_EQ (shared.isRecognised(), plain.isRecognised()) << text << " / " << known;
+            EXPECT_EQ (shared.getPresetPrefix(), plain.getPresetPrefix()) << text << " / " << known;
+            EXPECT_EQ (shared.getPresetPrefix().toStdString(), plain.getPresetPrefix().toStdString());
+            EXPECT_EQ (shared.getProgramIndex(), plain.getProgramIndex()) << text << " / " << known;
+        }
+    }
+
+    const TweetAnalyzer shared (test::makeSharedTweet (1, "[FAC:001]"), knownPrefixes[1]);
+    EXPECT_EQ (shared.getPresetPrefix().getCharPointer(), knownPrefixes[1].getCharPointer());
+}
+} // namespace
