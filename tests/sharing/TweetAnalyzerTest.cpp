@@ -124,3 +124,46 @@ TEST (TweetAnalyzer, AKnownPrefixChangesNothingButWhereTheTextIsKept)
     EXPECT_EQ (shared.getPresetPrefix().getCharPointer(), knownPrefixes[1].getCharPointer());
 }
 } // namespace
+
+namespace
+{
+/** The hashtag test letter by letter: ASCII letters compared case-blind one
+    by one, and the framework's case-blind comparison for a tag from its first
+    byte outside ASCII on. */
+bool isLibrarianHashtagByLetters (const juce::String& tag)
+{
+    const auto toLower = [] (unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int (c); };
+    const std::string word (TweetAnalyzer::hashtag);
+    const auto* bytes = tag.toRawUTF8();
+    size_t i = 0;
+
+    for (; bytes[i] != 0; ++i)
+    {
+        const auto c = static_cast<unsigned char> (bytes[i]);
+
+        if (c >= 0x80)
+            return tag.equalsIgnoreCase (TweetAnalyzer::hashtag);
+
+        if (i >= word.size() || toLower (c) != toLower (static_cast<unsigned char> (word[i])))
+            return false;
+    }
+
+    return i == word.size();
+}
+
+TEST (TweetAnalyzer, TheHashtagTestAgreesWithComparingLetterByLetter)
+{
+    // Characters one case bit away from a letter that are not letters ('@'
+    // and '`', '[' and '{'), wide characters anywhere, and broken sequences.
+    for (const auto* tag :
+         {"TolmVeskLibrarian", "tolmvesklibrarian", "TOLMVESKLIBRARIAN", "TolmVeskLibraria", "TolmVeskLibrariann",
+          "TolmVeskLibrarian\x01", "TolmVeskLibrarian\x7f", "\x14olmVeskLibrarian", "TolmVeskLibraria\x0e",
+          "TolmVeskLibraria\xce", "TolmVeskLibrarian\xc3\xa9", "T\xc3\xb6lmVeskLibrarian", "TolmVes\xe2\x84\xaaLibrarian",
+          "TolmVeskLibr\xc3\xa1rian", "\xc0\x80", "TolmVeskLibrarian\xc0", "", "@", "`olmVeskLibrarian",
+          "TolmVeskLibrarian ", " TolmVeskLibrarian", "TolmVesk", "TOLMVESKlibrarian"})
+    {
+        const juce::String text{juce::CharPointer_UTF8 (tag)};
+        EXPECT_EQ (TweetAnalyzer::isLibrarianHashtag (text), isLibrarianHashtagByLetters (text)) << tag;
+    }
+}
+} // namespace
