@@ -42,10 +42,11 @@ juce::File NewPresetTweetHolder::getListFile (const juce::File& preferencesFolde
     return getTwitterDataFolder (preferencesFolder).getChildFile (fileName);
 }
 
-void NewPresetTweetHolder::increment (const juce::String& prefix, int programIndex)
+bool NewPresetTweetHolder::increment (const juce::String& prefix, int programIndex,
+                                      juce::NotificationType notification)
 {
     if (prefix.isEmpty() || ! isProgramSlot (programIndex))
-        return;
+        return false;
 
     // A search counts runs of tweets of one prefix, most often the very same
     // text. A new list starts at zero: operator[] value-initialises the array.
@@ -57,7 +58,11 @@ void NewPresetTweetHolder::increment (const juce::String& prefix, int programInd
     }
 
     ++(*lastList)[static_cast<size_t> (programIndex)];
-    triggerAsyncUpdate();
+
+    if (notification != juce::dontSendNotification)
+        triggerAsyncUpdate();
+
+    return true;
 }
 
 int NewPresetTweetHolder::getCount (const juce::String& prefix, int programIndex) const

@@ -52,8 +52,11 @@ public:
     static juce::File getListFile (const juce::File& preferencesFolder);
 
     /** Adds one to a program's count; an empty prefix or an index outside
-        0-299 is ignored. */
-    void increment (const juce::String& prefix, int programIndex);
+        0-299 is ignored. Observers hear of it asynchronously unless
+        notification is dontSendNotification: a caller counting many tweets
+        notifies once when it is done (notifyObservers()). True when counted. */
+    bool increment (const juce::String& prefix, int programIndex,
+                    juce::NotificationType notification = juce::sendNotificationAsync);
 
     /** 0 for an unknown prefix or an index outside 0-299. */
     int getCount (const juce::String& prefix, int programIndex) const;

@@ -15,13 +15,20 @@ TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweet
 {
 }
 
-int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst)
+int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst,
+                                     juce::NotificationType countsNotification)
 {
     const auto added = log.addPage (std::move (newestFirst));
+    bool counted = false;
 
     for (auto position = added.getStart(); position < added.getEnd(); ++position)
         if (const auto& analysis = log.getAnalysis (position); analysis.isRecognised())
-            newTweets.increment (analysis.getPresetPrefix(), analysis.getProgramIndex());
+            counted = newTweets.increment (analysis.getPresetPrefix(), analysis.getProgramIndex(),
+                                           juce::dontSendNotification) ||
+                      counted;
+
+    if (counted && countsNotification != juce::dontSendNotification)
+        newTweets.notifyObservers();
 
     log.sortAndTrim();
     log.rebuildRelations (relations);
