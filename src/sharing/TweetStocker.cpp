@@ -167,6 +167,8 @@ bool TweetStocker::add (twitter::Tweet tweet)
     if (! isStorableId (id) || find (id) >= 0)
         return false;
 
+    settle();
+
     // A tweet above the whole of a log in order keeps it in order.
     if (sortedCount == tweets.size() && (tweets.empty() || TweetIdOrder::isBefore (tweets.back().getId(), id)))
         ++sortedCount;
@@ -234,32 +236,86 @@ juce::Range<int> TweetStocker::insertPage (TweetIterator first, TweetIterator la
     if (numAdded == 0)
         return {getCount(), getCount()};
 
-    // Grown for several pages at once, up to the size the log is trimmed to.
-    const auto needed = tweets.size() + numAdded;
-
-    if (tweets.capacity() < needed)
-    {
-        const auto capacity = std::max (needed, std::min (static_cast<size_t> (maxLogSize), needed * 8));
-        tweets.reserve (capacity);
-        analyses.reserve (capacity);
-    }
-
     std::vector<TweetAnalyzer> read;
     read.reserve (numAdded);
 
     for (auto tweet = first; tweet != last; ++tweet)
         read.push_back (analyse (*tweet.base()));
 
+    // A search's older pages each lie below the whole log.
+    if (ascending && getCount() > 0 && sortedCount == static_cast<size_t> (getCount()) &&
+        TweetIdOrder::isBefore ((*(last - 1).base()).getId(), tweetAt (0).getId()))
+    {
+        putBelow (first, last, read);
+        return {0, static_cast<int> (numAdded)};
+    }
+
+    settle();
+
+    reserveFor (tweets, analyses, numAdded);
+
     const auto gap = ascending ? findGap ((*first.base()).getId(), (*(last - 1).base()).getId()) : -1;
     const auto position = gap >= 0 ? gap : getCount();
 
-    if (gap >= 0 && sortedCount == tweets.size())
+    // Only a log wholly in order has a gap, and it stays so.
+    if (gap >= 0)
         sortedCount += numAdded;
 
     tweets.insert (tweets.begin() + position, first, last);
     analyses.insert (analyses.begin() + position, std::make_move_iterator (read.begin()),
                      std::make_move_iterator (read.end()));
     return {position, position + static_cast<int> (numAdded)};
+}
+
+template <typename TweetIterator>
+void TweetStocker::putBelow (TweetIterator first, TweetIterator last, std::vector<TweetAnalyzer>& read)
+{
+    reserveFor (below, belowAnalyses, static_cast<size_t> (std::distance (first, last)));
+
+    // Newest first, as below holds the log in reverse.
+    for (auto tweet = last; tweet != first;)
+        below.push_back (*--tweet);
+
+    belowAnalyses.insert (belowAnalyses.end(), std::make_move_iterator (read.rbegin()),
+                          std::make_move_iterator (read.rend()));
+    sortedCount += read.size();
+}
+
+void TweetStocker::reserveFor (std::vector<twitter::Tweet>& tweetsTo, std::vector<TweetAnalyzer>& analysesTo,
+                               size_t numAdded) const
+{
+    // Grown for as many tweets again, up to the size the log is trimmed to.
+    const auto needed = tweetsTo.size() + numAdded;
+
+    if (tweetsTo.capacity() < needed)
+    {
+        const auto capacity = std::max (needed, std::min (static_cast<size_t> (maxLogSize), needed * 2));
+        tweetsTo.reserve (capacity);
+        analysesTo.reserve (capacity);
+    }
+}
+
+void TweetStocker::settle()
+{
+    if (below.empty())
+        return;
+
+    tweets.insert (tweets.begin(), std::make_move_iterator (below.rbegin()), std::make_move_iterator (below.rend()));
+    analyses.insert (analyses.begin(), std::make_move_iterator (belowAnalyses.rbegin()),
+                     std::make_move_iterator (belowAnalyses.rend()));
+    below.clear();
+    belowAnalyses.clear();
+}
+
+const twitter::Tweet& TweetStocker::tweetAt (size_t index) const noexcept
+{
+    return index < below.size() ? below[below.size() - 1 - index] : tweets[index - below.size()];
+}
+
+const TweetAnalyzer& TweetStocker::analysisAt (size_t index) const noexcept
+{
+    return index < belowAnalyses.size() ? belowAnalyses[belowAnalyses.size() - 1 - index]
+                                        : analyses[index - belowAnalyses.size()];
 }
 
 int TweetStocker::findGap (const juce::String& lowest, const juce::String& highest) const
@@ -301,16 +357,18 @@ const TweetAnalyzer& TweetStocker::getAnalysis (int index) const
     if (! juce::isPositiveAndBelow (index, getCount()))
         return none;
 
-    return analyses[static_cast<size_t> (index)];
+    return analysisAt (static_cast<size_t> (index));
 }
 
 void TweetStocker::sortAndTrim()
 {
-    if (sortedCount != tweets.size())
+    if (sortedCount != static_cast<size_t> (getCount()))
         order();
 
     if (getCount() < maxLogSize)
         return;
+
+    settle();
 
     const auto numTrimmed = static_cast<std::ptrdiff_t> (tweets.size()) - maxLogSize;
     tweets.erase (tweets.begin(), tweets.begin() + numTrimmed);
@@ -324,6 +382,7 @@ void TweetStocker::order()
     // Ids are logged once each, so there is one order of them, whichever way
     // it is reached. The tweets and their analyses move together, by the order
     // of their positions: the sorted start stays, the rest is sorted and merged.
+    settle();
     std::vector<size_t> positions (tweets.size());
     std::iota (positions.begin(), positions.end(), size_t{0});
     const auto isBefore = [this] (size_t a, size_t b)
@@ -351,10 +410,19 @@ void TweetStocker::order()
 void TweetStocker::rebuildRelations (PresetTweetRelationHolder& relations) const
 {
     relations.clear();
+    int position = 0;
 
-    for (int position = 0; position < getCount(); ++position)
-        if (const auto& analysis = analyses[static_cast<size_t> (position)]; analysis.isRecognised())
+    for (auto analysis = belowAnalyses.rbegin(); analysis != belowAnalyses.rend(); ++analysis, ++position)
+        if (analysis->isRecognised())
+            relations.add (analysis->getProgramIndex(), analysis->getPresetPrefix(), position);
+
+    for (const auto& analysis : analyses)
+    {
+        if (analysis.isRecognised())
             relations.add (analysis.getProgramIndex(), analysis.getPresetPrefix(), position);
+
+        ++position;
+    }
 }
 
 bool TweetStocker::remove (const juce::String& id)
@@ -364,6 +432,7 @@ bool TweetStocker::remove (const juce::String& id)
     if (position < 0)
         return false;
 
+    settle();
     tweets.erase (tweets.begin() + position);
     analyses.erase (analyses.begin() + position);
 
@@ -376,23 +445,31 @@ bool TweetStocker::remove (const juce::String& id)
 
 int TweetStocker::find (const juce::String& id) const
 {
-    const auto sortedEnd = tweets.begin() + static_cast<std::ptrdiff_t> (sortedCount);
-
     // An id outside the range of the ordered tweets takes two comparisons.
-    if (sortedCount > 0 && ! TweetIdOrder::isBefore (id, tweets.front().getId()) &&
-        ! TweetIdOrder::isBefore ((sortedEnd - 1)->getId(), id))
+    if (sortedCount > 0 && ! TweetIdOrder::isBefore (id, tweetAt (0).getId()) &&
+        ! TweetIdOrder::isBefore (tweetAt (sortedCount - 1).getId(), id))
     {
-        const auto found = std::lower_bound (tweets.begin(), sortedEnd, id,
-                                             [] (const twitter::Tweet& tweet, const juce::String& other)
-                                             { return TweetIdOrder::isBefore (tweet.getId(), other); });
+        size_t low = 0, high = sortedCount;
 
-        if (found != sortedEnd && TweetIdOrder::isSame (found->getId(), id))
-            return static_cast<int> (found - tweets.begin());
+        while (low < high)
+        {
+            const auto middle = low + (high - low) / 2;
+
+            if (TweetIdOrder::isBefore (tweetAt (middle).getId(), id))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+
+        if (low < sortedCount && TweetIdOrder::isSame (tweetAt (low).getId(), id))
+            return static_cast<int> (low);
     }
 
-    const auto found = std::find_if (sortedEnd, tweets.end(), [&id] (const twitter::Tweet& tweet)
-                                     { return TweetIdOrder::isSame (tweet.getId(), id); });
-    return found != tweets.end() ? static_cast<int> (found - tweets.begin()) : -1;
+    for (auto index = sortedCount; index < static_cast<size_t> (getCount()); ++index)
+        if (TweetIdOrder::isSame (tweetAt (index).getId(), id))
+            return static_cast<int> (index);
+
+    return -1;
 }
 
 twitter::Tweet TweetStocker::getTweet (int index) const
@@ -400,11 +477,13 @@ twitter::Tweet TweetStocker::getTweet (int index) const
     if (index < 0 || index >= getCount())
         return {};
 
-    return tweets[static_cast<size_t> (index)];
+    return tweetAt (static_cast<size_t> (index));
 }
 
 void TweetStocker::clear()
 {
+    below.clear();
+    belowAnalyses.clear();
     tweets.clear();
     analyses.clear();
     sortedCount = 0;
@@ -413,7 +492,18 @@ void TweetStocker::clear()
 bool TweetStocker::save() const
 {
     juce::MemoryOutputStream bytes (static_cast<size_t> (getCount()) * 1024 + 256);
-    TweetLogWriter::write (tweets, bytes);
+
+    if (below.empty())
+    {
+        TweetLogWriter::write (tweets, bytes);
+    }
+    else
+    {
+        // Saving does not change the log, so the whole is written from a copy.
+        std::vector<twitter::Tweet> whole (below.rbegin(), below.rend());
+        whole.insert (whole.end(), tweets.begin(), tweets.end());
+        TweetLogWriter::write (whole, bytes);
+    }
 
     // The folder may have been removed while the program ran.
     if (file.getParentDirectory().createDirectory().failed())

@@ -84,7 +84,7 @@ public:
     /** Removes the tweet with that id and saves; false when it is not logged. */
     bool remove (const juce::String& id);
 
-    int getCount() const noexcept { return static_cast<int> (tweets.size()); }
+    int getCount() const noexcept { return static_cast<int> (below.size() + tweets.size()); }
 
     /** The tweet at index in log order; an empty tweet out of range. */
     twitter::Tweet getTweet (int index) const;
@@ -138,6 +138,21 @@ private:
     template <typename TweetIterator>
     juce::Range<int> insertPage (TweetIterator first, TweetIterator last, bool ascending);
 
+    /** Puts tweets in order and all below the log into below. */
+    template <typename TweetIterator>
+    void putBelow (TweetIterator first, TweetIterator last, std::vector<TweetAnalyzer>& read);
+
+    /** Makes room in a pair of the log's vectors for numAdded more. */
+    void reserveFor (std::vector<twitter::Tweet>& tweetsTo, std::vector<TweetAnalyzer>& analysesTo,
+                     size_t numAdded) const;
+
+    /** Moves the tweets of below to the start of tweets. */
+    void settle();
+
+    /** The tweet and analysis at a position of the log. */
+    const twitter::Tweet& tweetAt (size_t index) const noexcept;
+    const TweetAnalyzer& analysisAt (size_t index) const noexcept;
+
     /** The analysis of a tweet to be logged. */
     TweetAnalyzer analyse (const twitter::Tweet& tweet);
 
@@ -148,8 +163,14 @@ private:
     int maxLogSize;
     bool savesWhenDeleted = false;
 
-    // The log in log order, and beside each tweet its analysis. The first
-    // sortedCount tweets are known to be in id order; every id is logged once.
+    // The log is below in reverse, then tweets, and beside each tweet its
+    // analysis. A search's older pages, each wholly below the log, are put
+    // at the end of below instead of moving the whole log up; only a log
+    // wholly in order has them, and whatever else changes the log moves them
+    // into tweets first (settle()). The first sortedCount tweets of the log
+    // are known to be in id order; every id is logged once.
+    std::vector<twitter::Tweet> below;
+    std::vector<TweetAnalyzer> belowAnalyses;
     std::vector<twitter::Tweet> tweets;
     std::vector<TweetAnalyzer> analyses;
     size_t sortedCount = 0;

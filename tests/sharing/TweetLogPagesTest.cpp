@@ -2,6 +2,7 @@
 // the same tweets, the first of each id, in the same order, each with the
 // analysis of its own text, whatever the pages hold and wherever they land.
 
+#include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/SharingFixtures.h"
 #include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetLogWriter.h"
@@ -15,6 +16,7 @@
 
 namespace
 {
+using xTV200_twitter::PresetTweetRelationHolder;
 using xTV200_twitter::TweetAnalyzer;
 using xTV200_twitter::TweetStocker;
 
@@ -210,5 +212,72 @@ TEST (TweetLogPage, FitsWholeBetweenLoggedTweetsAndKeepsTheLogInOrder)
 
     EXPECT_EQ (log.getCount(), 28);
     EXPECT_FALSE (log.getAnalysis (28).isRecognised());
+}
+
+juce::StringArray idsOf (const TweetStocker& log)
+{
+    juce::StringArray ids;
+
+    for (int i = 0; i < log.getCount(); ++i)
+        ids.add (log.getTweet (i).getId());
+
+    return ids;
+}
+
+juce::StringArray idsOf (juce::int64 first, juce::int64 last)
+{
+    juce::StringArray ids;
+
+    for (auto serial = first; serial <= last; ++serial)
+        ids.add (test::makeSharedTweet (serial, {}).getId());
+
+    return ids;
+}
+
+// A search's older pages each land below the whole log: read, related,
+// saved, deleted from, added to and trimmed, the log is the one in id order.
+TEST (TweetLogPage, OlderPagesBelowTheLogReadAsTheLogInOrder)
+{
+    test::TemporaryFolder folder;
+    const auto file = TweetStocker::getLogFile (folder.get());
+    TweetStocker log (file, 1000);
+
+    for (juce::int64 first = 601; first > 300; first -= 100)
+        ASSERT_EQ (log.addPage (test::makeFactoryPage (first, first + 99)), juce::Range<int> (0, 100));
+
+    log.sortAndTrim();
+    ASSERT_EQ (idsOf (log), idsOf (301, 700));
+
+    PresetTweetRelationHolder relations;
+    log.rebuildRelations (relations);
+
+    for (int position = 0; position < log.getCount(); ++position)
+    {
+        const TweetAnalyzer expected (log.getTweet (position));
+        ASSERT_EQ (log.getAnalysis (position).getProgramIndex(), expected.getProgramIndex()) << position;
+        ASSERT_TRUE (relations.getTweetPositions ("FAC", expected.getProgramIndex()).contains (position)) << position;
+        ASSERT_TRUE (log.contains (log.getTweet (position).getId())) << position;
+    }
+
+    EXPECT_FALSE (log.contains (test::makeSharedTweet (300, {}).getId()));
+    EXPECT_FALSE (log.contains (test::makeSharedTweet (701, {}).getId()));
+    ASSERT_TRUE (log.save());
+    EXPECT_EQ (idsOf (TweetStocker (file)), idsOf (301, 700));
+
+    // One more older page, then a deletion among the older pages.
+    log.addPage (test::makeFactoryPage (201, 300));
+    ASSERT_TRUE (log.remove (test::makeSharedTweet (250, {}).getId()));
+    auto expected = idsOf (201, 700);
+    expected.removeString (test::makeSharedTweet (250, {}).getId());
+    EXPECT_EQ (idsOf (log), expected);
+    EXPECT_EQ (idsOf (TweetStocker (file)), expected);
+
+    log.addPage (test::makeFactoryPage (101, 200));
+    EXPECT_TRUE (log.add (test::makeSharedTweet (250, "back")));
+    EXPECT_FALSE (log.add (test::makeSharedTweet (150, "again")));
+    log.setMaxLogSize (450);
+    log.sortAndTrim();
+    EXPECT_EQ (idsOf (log), idsOf (251, 700));
+    EXPECT_EQ (idsOf (TweetStocker (file)), idsOf (251, 700));
 }
 } // namespace
