@@ -201,7 +201,43 @@ juce::Range<int> TweetStocker::addPage (std::vector<twitter::Tweet> newestFirst)
 
 std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& newestFirst, bool& ascending) const
 {
+    // First the ids the log could keep, and whether they ascend oldest first.
     std::vector<bool> isNew (newestFirst.size(), false);
+    const juce::String* lowest = nullptr;
+    const juce::String* highest = nullptr;
+    ascending = true;
+
+    for (auto index = newestFirst.size(); index-- > 0;)
+    {
+        const auto& id = newestFirst[index].getId();
+
+        if (! isStorableId (id))
+            continue;
+
+        if (highest != nullptr && ! TweetIdOrder::isBefore (*highest, id))
+            ascending = false;
+
+        lowest = lowest != nullptr ? lowest : &id;
+        highest = &id;
+        isNew[index] = true;
+    }
+
+    // Ascending ids are each there once; all below or above a log in order,
+    // as a search's pages mostly are, they are none of its ids.
+    const auto count = static_cast<size_t> (getCount());
+
+    if (ascending && (highest == nullptr || count == 0 ||
+                      (sortedCount == count && (TweetIdOrder::isBefore (*highest, tweetAt (0).getId()) ||
+                                                TweetIdOrder::isBefore (tweetAt (count - 1).getId(), *lowest)))))
+        return isNew;
+
+    selectNotLogged (newestFirst, isNew, ascending);
+    return isNew;
+}
+
+void TweetStocker::selectNotLogged (const std::vector<twitter::Tweet>& newestFirst, std::vector<bool>& isNew,
+                                    bool& ascending) const
+{
     std::vector<const juce::String*> taken;
     taken.reserve (newestFirst.size());
     ascending = true;
@@ -210,8 +246,11 @@ std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& ne
     {
         const auto& id = newestFirst[index].getId();
 
-        if (! isStorableId (id) || find (id) >= 0)
+        if (! isNew[index] || find (id) >= 0)
+        {
+            isNew[index] = false;
             continue;
+        }
 
         // While the ids taken ascend, one above the last is none of them.
         if (ascending && ! taken.empty() && ! TweetIdOrder::isBefore (*taken.back(), id))
@@ -219,13 +258,13 @@ std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& ne
 
         if (! ascending && std::any_of (taken.begin(), taken.end(), [&id] (const juce::String* other)
                                         { return TweetIdOrder::isSame (*other, id); }))
+        {
+            isNew[index] = false;
             continue;
+        }
 
         taken.push_back (&id);
-        isNew[index] = true;
     }
-
-    return isNew;
 }
 
 template <typename TweetIterator>

@@ -131,6 +131,11 @@ private:
         tweet of newestFirst. True in ascending when those ids ascend. */
     std::vector<bool> selectNew (const std::vector<twitter::Tweet>& newestFirst, bool& ascending) const;
 
+    /** selectNew() for ids that may be logged or repeated: clears the flag of
+        each such tweet of isNew. */
+    void selectNotLogged (const std::vector<twitter::Tweet>& newestFirst, std::vector<bool>& isNew,
+                          bool& ascending) const;
+
     /** Where tweets from lowest to highest id fit whole into a log in order;
         -1 when they do not. */
     int findGap (const juce::String& lowest, const juce::String& highest) const;
