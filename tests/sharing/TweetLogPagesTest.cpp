@@ -25,8 +25,8 @@ using xTV200_twitter::TweetStocker;
 class LogModel final
 {
 public:
-    explicit LogModel (int maxSize)
-        : maxSize (maxSize)
+    explicit LogModel (int maximumSize)
+        : maxSize (maximumSize)
     {
     }
 
