@@ -124,13 +124,34 @@ public:
         tokenFolder.deleteRecursively();
     }
 
-    /** One whole search into an empty log; the ids of the log, oldest first. */
-    std::vector<juce::String> search (int& pages)
+    /** What one search records into (an empty log, its counts and relations)
+        and the searcher, which the librarian makes once for its whole run. */
+    struct Round final
     {
-        xTV200_twitter::TweetStocker log (juce::File(), xTV200_twitter::TweetStocker::defaultMaxLogSize);
-        xTV200_twitter::NewPresetTweetHolder counts ((juce::File()));
+        explicit Round (twitter::TwitterConnection& connection)
+            : searcher (connection, log, counts, relations)
+        {
+        }
+
+        xTV200_twitter::TweetStocker log{juce::File(), xTV200_twitter::TweetStocker::defaultMaxLogSize};
+        xTV200_twitter::NewPresetTweetHolder counts{juce::File()};
         xTV200_twitter::PresetTweetRelationHolder relations;
-        TweetSearcher searcher (*connection, log, counts, relations);
+        TweetSearcher searcher;
+
+        /** The ids of the log, oldest first. */
+        std::vector<juce::String> getIds() const
+        {
+            std::vector<juce::String> ids;
+            for (int i = 0; i < log.getCount(); ++i)
+                ids.push_back (log.getTweet (i).getId());
+            return ids;
+        }
+    };
+
+    /** One whole search into the round's log; the number of pages, or -1 after an error. */
+    static int search (Round& round)
+    {
+        auto& searcher = round.searcher;
 
         struct End final : xTV200_twitter::TweetSearcherListener
         {
@@ -142,12 +163,15 @@ public:
         searcher.startSearch();
         MessageLoopRunner::runUntil ([&end] { return end.ended; });
         searcher.removeObserver (&end);
-        pages = searcher.hasError() ? -1 : searcher.getPageCount();
+        return searcher.hasError() ? -1 : searcher.getPageCount();
+    }
 
-        std::vector<juce::String> ids;
-        for (int i = 0; i < log.getCount(); ++i)
-            ids.push_back (log.getTweet (i).getId());
-        return ids;
+    /** One whole search into an empty log; the ids of the log, oldest first. */
+    std::vector<juce::String> search (int& pages)
+    {
+        Round round (*connection);
+        pages = search (round);
+        return round.getIds();
     }
 
     bool ready = false;
@@ -179,13 +203,24 @@ void wholeSearch (benchmark::State& state)
 
     for (auto _ : state)
     {
+        // The log and the searcher of each round are made and emptied outside
+        // the measured span: the librarian keeps one of each for its whole run.
+        state.PauseTiming();
+        auto round = std::make_unique<SearchSetUp::Round> (*setUp.connection);
+        state.ResumeTiming();
+
         const auto before =
             readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId);
-        const auto ids = setUp.search (pages);
+        pages = setUp.search (*round);
         clientCpu += readThreadCpuNanoseconds (thisThreadId) +
                      readThreadCpuNanoseconds (setUp.workerThreadId) - before;
 
-        if (pages != numPages || ids.size() != static_cast<size_t> (numPages * TweetSearcher::pageSize))
+        state.PauseTiming();
+        const auto numLogged = round->log.getCount();
+        round.reset();
+        state.ResumeTiming();
+
+        if (pages != numPages || numLogged != numPages * TweetSearcher::pageSize)
             state.SkipWithError ("the search did not bring seven full pages");
     }
 

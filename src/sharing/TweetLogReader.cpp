@@ -2,6 +2,7 @@
 
 #include "base/BoundedXmlReader.h"
 #include "base/StrictUtf8.h"
+#include "sharing/TweetLogLayoutReader.h"
 
 #include <expat.h>
 
@@ -273,6 +274,15 @@ private:
 } // namespace
 
 std::optional<std::vector<twitter::Tweet>> TweetLogReader::read (const void* bytes, size_t numBytes)
+{
+    // The log as it is written needs no parser; all else is parsed as before.
+    if (auto laidOut = TweetLogLayoutReader::read (bytes, numBytes))
+        return laidOut;
+
+    return readByParser (bytes, numBytes);
+}
+
+std::optional<std::vector<twitter::Tweet>> TweetLogReader::readByParser (const void* bytes, size_t numBytes)
 {
     const auto* data = static_cast<const char*> (bytes);
 

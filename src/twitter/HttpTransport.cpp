@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -42,6 +43,23 @@ std::string trimmed (std::string text)
     return text;
 }
 
+// Room for the body a response announces, up to the transfer's bound and a
+// few megabytes: a page then arrives without the body being copied as it
+// grows. The length is only a hint (a compressed body grows beyond it), and a
+// false one costs no more than the body growing would.
+void reserveAnnouncedBody (Transfer& transfer, const std::string& lengthText)
+{
+    static constexpr size_t largestReservation = 4 * 1024 * 1024;
+    char* end = nullptr;
+    const auto announced = std::strtoull (lengthText.c_str(), &end, 10);
+
+    if (end == lengthText.c_str() || *end != 0)
+        return;
+
+    const auto bound = std::min (transfer.maximumBodySize, largestReservation);
+    transfer.response.body.reserve (static_cast<size_t> (std::min<unsigned long long> (announced, bound)));
+}
+
 // Called once per header line, the status line included.
 size_t receiveHeader (char* data, size_t size, size_t count, void* userData)
 {
@@ -61,7 +79,11 @@ size_t receiveHeader (char* data, size_t size, size_t count, void* userData)
         auto name = trimmed (line.substr (0, colon));
         std::transform (name.begin(), name.end(), name.begin(),
                         [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-        headers[name] = trimmed (line.substr (colon + 1));
+        auto& value = headers[name];
+        value = trimmed (line.substr (colon + 1));
+
+        if (name == "content-length")
+            reserveAnnouncedBody (*static_cast<Transfer*> (userData), value);
     }
 
     return line.size();
@@ -112,6 +134,10 @@ HttpTransport::HttpTransport (std::string caFileToUse)
     curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, reportProgress);
     curl_easy_setopt (handle, CURLOPT_ACCEPT_ENCODING, "");
+
+    // A search page is a few hundred kilobytes: a larger receive buffer reads
+    // it in fewer calls (and wake-ups) than the default 16 KiB.
+    curl_easy_setopt (handle, CURLOPT_BUFFERSIZE, receiveBufferSize);
 
     // No proxy, whatever the environment says: the same requests wherever the librarian runs.
     curl_easy_setopt (handle, CURLOPT_PROXY, "");

@@ -28,6 +28,9 @@ public:
     /** Replies larger than this are refused rather than held. */
     static constexpr size_t maximumBodySize = 64 * 1024 * 1024;
 
+    /** Bytes libcurl reads from the connection at a time. */
+    static constexpr long receiveBufferSize = 256 * 1024;
+
     /** caFile: a PEM file of certificate authorities to trust; empty for the system's. */
     explicit HttpTransport (std::string caFile = {});
     ~HttpTransport();

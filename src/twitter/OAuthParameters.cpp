@@ -1,15 +1,30 @@
 #include "twitter/OAuthParameters.h"
 
 #include <algorithm>
+#include <array>
 
 namespace twitter
 {
 namespace
 {
-bool isUnreserved (unsigned char c)
+// The bytes that stand for themselves in OAuth's percent-encoding: ASCII
+// letters, digits and "-._~".
+constexpr std::array<bool, 256> makeUnreservedTable()
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+    std::array<bool, 256> table{};
+
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<size_t> (c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                         (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+
+    return table;
+}
+
+constexpr auto unreserved = makeUnreservedTable();
+
+bool isUnreserved (char c) noexcept
+{
+    return unreserved[static_cast<unsigned char> (c)];
 }
 
 int hexValue (char c)
@@ -24,39 +39,44 @@ int hexValue (char c)
 }
 } // namespace
 
-std::string OAuthParameters::percentEncode (std::string_view text)
+void OAuthParameters::appendPercentEncoded (std::string& out, std::string_view text)
 {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
 
-    // Written through a pointer into room for the longest result: appending
-    // a character at a time took a third of the time of signing a request.
-    std::string encoded (text.size() * 3, '\0');
-    auto* out = encoded.data();
+    // Counted first and written through a pointer: appending a character at a
+    // time took a third of the time of signing a request.
+    const auto numKept = static_cast<size_t> (std::count_if (text.begin(), text.end(), isUnreserved));
+    const auto start = out.size();
+    out.resize (start + numKept + 3 * (text.size() - numKept));
+    auto* written = out.data() + start;
 
     for (const char c : text)
     {
-        const auto byte = static_cast<unsigned char> (c);
-
-        if (isUnreserved (byte))
+        if (isUnreserved (c))
         {
-            *out++ = c;
+            *written++ = c;
         }
         else
         {
-            *out++ = '%';
-            *out++ = hexDigits[byte >> 4];
-            *out++ = hexDigits[byte & 0x0f];
+            const auto byte = static_cast<unsigned char> (c);
+            *written++ = '%';
+            *written++ = hexDigits[byte >> 4];
+            *written++ = hexDigits[byte & 0x0f];
         }
     }
+}
 
-    encoded.resize (static_cast<size_t> (out - encoded.data()));
+std::string OAuthParameters::percentEncode (std::string_view text)
+{
+    std::string encoded;
+    appendPercentEncoded (encoded, text);
     return encoded;
 }
 
 std::string OAuthParameters::percentDecode (std::string_view text, bool plusIsSpace)
 {
-    std::string decoded;
-    decoded.reserve (text.size());
+    std::string decoded (text.size(), '\0');
+    auto* written = decoded.data();
 
     for (size_t i = 0; i < text.size(); ++i)
     {
@@ -64,15 +84,16 @@ std::string OAuthParameters::percentDecode (std::string_view text, bool plusIsSp
 
         if (c == '%' && i + 2 < text.size() && hexValue (text[i + 1]) >= 0 && hexValue (text[i + 2]) >= 0)
         {
-            decoded += static_cast<char> (hexValue (text[i + 1]) * 16 + hexValue (text[i + 2]));
+            *written++ = static_cast<char> (hexValue (text[i + 1]) * 16 + hexValue (text[i + 2]));
             i += 2;
         }
         else
         {
-            decoded += (plusIsSpace && c == '+') ? ' ' : c;
+            *written++ = (plusIsSpace && c == '+') ? ' ' : c;
         }
     }
 
+    decoded.resize (static_cast<size_t> (written - decoded.data()));
     return decoded;
 }
 
@@ -112,14 +133,30 @@ std::vector<OAuthParameters::Pair> OAuthParameters::sortedEncodedPairs() const
 
 std::string OAuthParameters::join (char separator, bool quoteValues) const
 {
-    std::string joined;
+    const auto sorted = sortedEncodedPairs();
+    size_t length = 0;
 
-    for (const auto& [name, value] : sortedEncodedPairs())
+    for (const auto& [name, value] : sorted)
+        length += name.size() + value.size() + 4;
+
+    std::string joined;
+    joined.reserve (length);
+
+    for (const auto& [name, value] : sorted)
     {
         if (! joined.empty())
             joined += separator;
 
-        joined += quoteValues ? name + "=\"" + value + "\"" : name + "=" + value;
+        joined += name;
+        joined += '=';
+
+        if (quoteValues)
+            joined += '"';
+
+        joined += value;
+
+        if (quoteValues)
+            joined += '"';
     }
 
     return joined;

@@ -22,6 +22,9 @@ public:
         upper-case hexadecimal digits; a space becomes "%20", never "+". */
     static std::string percentEncode (std::string_view text);
 
+    /** percentEncode(), appended to out. */
+    static void appendPercentEncoded (std::string& out, std::string_view text);
+
     /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
         A "%" not followed by two hexadecimal digits stays as it is. */
     static std::string percentDecode (std::string_view text, bool plusIsSpace);

@@ -1,7 +1,8 @@
 #include "twitter/OAuthSigner.h"
 
+#include "twitter/HmacSha1.h"
+
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -88,22 +89,31 @@ std::string_view OAuthSigner::getQuery (std::string_view url)
 std::string OAuthSigner::makeBaseString (HttpMethod method, std::string_view url,
                                          const OAuthParameters& parameters)
 {
-    return std::string (methodName (method)) + "&" + OAuthParameters::percentEncode (baseStringUri (url)) +
-           "&" + OAuthParameters::percentEncode (parameters.toNormalizedString());
+    const std::string_view name = methodName (method);
+    const auto uri = baseStringUri (url);
+    const auto normalized = parameters.toNormalizedString();
+
+    std::string base;
+    base.reserve (name.size() + 2 + 3 * (uri.size() + normalized.size()));
+    base += name;
+    base += '&';
+    OAuthParameters::appendPercentEncoded (base, uri);
+    base += '&';
+    OAuthParameters::appendPercentEncoded (base, normalized);
+    return base;
 }
 
 std::string OAuthSigner::makeSignature (std::string_view baseString, std::string_view consumerSecret,
                                         std::string_view tokenSecret)
 {
-    const auto key =
-        OAuthParameters::percentEncode (consumerSecret) + "&" + OAuthParameters::percentEncode (tokenSecret);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestSize = 0;
+    auto key = OAuthParameters::percentEncode (consumerSecret);
+    key += '&';
+    OAuthParameters::appendPercentEncoded (key, tokenSecret);
 
-    // HMAC() hashes a key longer than the block itself, as RFC 2104 asks.
-    if (HMAC (EVP_sha1(), key.data(), static_cast<int> (key.size()),
-              reinterpret_cast<const unsigned char*> (baseString.data()), baseString.size(), digest,
-              &digestSize) == nullptr)
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    size_t digestSize = 0;
+
+    if (! HmacSha1::compute (key, baseString, digest, sizeof (digest), digestSize))
         return {};
 
     return base64 (digest, digestSize);
@@ -155,18 +165,17 @@ std::string OAuthSigner::createAuthorizationHeader (const HttpRequest& request, 
                                                     const std::string& nonceToUse,
                                                     const std::string& timestampToUse) const
 {
-    auto signedParameters = makeOAuthParameters (extras, nonceToUse, timestampToUse);
+    auto header = makeOAuthParameters (extras, nonceToUse, timestampToUse);
+    auto signedParameters = header;
     signedParameters.addEncodedPairs (getQuery (request.url), true);
 
     // Only a form body is made of parameters; a JSON body is not signed.
     if (request.bodyKind == HttpBodyKind::form)
         signedParameters.addEncodedPairs (request.body, true);
 
-    const auto signature = makeSignature (makeBaseString (request.method, request.url, signedParameters),
-                                          consumerSecret, tokenSecret);
-
-    auto header = makeOAuthParameters (extras, nonceToUse, timestampToUse);
-    header.add ("oauth_signature", signature);
+    header.add ("oauth_signature",
+                makeSignature (makeBaseString (request.method, request.url, signedParameters), consumerSecret,
+                               tokenSecret));
     return "OAuth " + header.toHeaderFields();
 }
 

@@ -6,6 +6,8 @@
 
 #include "data/xml/XmlDocumentText.h"
 #include "sharing/NewPresetTweetHolder.h"
+#include "sharing/TweetLogLayoutReader.h"
+#include "sharing/TweetLogReader.h"
 #include "sharing/TweetStocker.h"
 
 #include <juce_core/juce_core.h>
@@ -39,10 +41,35 @@ inline juce::StringArray idsOf (const std::vector<twitter::Tweet>& tweets)
     return ids;
 }
 
-/** Every logged tweet has an id of its own, the log written again reads back
-    with the same ids, and once written it reads back unchanged. */
+/** The reader of the log's own layout either gives the bytes up or reads
+    them exactly as the streaming parser does. */
+inline juce::String checkTweetLogLayout (const void* data, size_t size)
+{
+    const auto laidOut = xTV200_twitter::TweetLogLayoutReader::read (data, size);
+
+    if (! laidOut.has_value())
+        return {};
+
+    const auto parsed = xTV200_twitter::TweetLogReader::readByParser (data, size);
+
+    if (! parsed.has_value())
+        return "the layout reader took a log that the parser leaves to the element tree";
+
+    if (*laidOut != *parsed)
+        return "the layout reader read " + juce::String (laidOut->size()) + " tweets otherwise than the parser (" +
+               juce::String (parsed->size()) + ")";
+
+    return {};
+}
+
+/** The layout reader agrees with the parser, every logged tweet has an id of
+    its own, the log written again reads back with the same ids, and once
+    written it reads back unchanged. */
 inline juce::String checkTweetLog (const void* data, size_t size)
 {
+    if (const auto fault = checkTweetLogLayout (data, size); fault.isNotEmpty())
+        return fault;
+
     const auto& file = getTweetScratchFile();
 
     if (! file.replaceWithData (data, size) && size > 0)
