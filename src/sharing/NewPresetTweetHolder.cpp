@@ -42,14 +42,27 @@ juce::File NewPresetTweetHolder::getListFile (const juce::File& preferencesFolde
     return getTwitterDataFolder (preferencesFolder).getChildFile (fileName);
 }
 
-void NewPresetTweetHolder::increment (const juce::String& prefix, int programIndex)
+bool NewPresetTweetHolder::increment (const juce::String& prefix, int programIndex,
+                                      juce::NotificationType notification)
 {
     if (prefix.isEmpty() || ! isProgramSlot (programIndex))
-        return;
+        return false;
 
-    // A new list starts at zero: operator[] value-initialises the array.
-    ++lists[prefix][static_cast<size_t> (programIndex)];
-    triggerAsyncUpdate();
+    // A search counts runs of tweets of one prefix, most often the very same
+    // text. A new list starts at zero: operator[] value-initialises the array.
+    if (lastList == nullptr ||
+        (prefix.getCharPointer() != lastPrefix.getCharPointer() && prefix != lastPrefix))
+    {
+        lastList = &lists[prefix];
+        lastPrefix = prefix;
+    }
+
+    ++(*lastList)[static_cast<size_t> (programIndex)];
+
+    if (notification != juce::dontSendNotification)
+        triggerAsyncUpdate();
+
+    return true;
 }
 
 int NewPresetTweetHolder::getCount (const juce::String& prefix, int programIndex) const
@@ -112,6 +125,7 @@ void NewPresetTweetHolder::readList (const juce::XmlElement& root)
     }
 
     lists = std::move (read);
+    forgetLastList();
 }
 
 std::unique_ptr<juce::XmlElement> NewPresetTweetHolder::createListElement() const

@@ -52,8 +52,11 @@ public:
     static juce::File getListFile (const juce::File& preferencesFolder);
 
     /** Adds one to a program's count; an empty prefix or an index outside
-        0-299 is ignored. */
-    void increment (const juce::String& prefix, int programIndex);
+        0-299 is ignored. Observers hear of it asynchronously unless
+        notification is dontSendNotification: a caller counting many tweets
+        notifies once when it is done (notifyObservers()). True when counted. */
+    bool increment (const juce::String& prefix, int programIndex,
+                    juce::NotificationType notification = juce::sendNotificationAsync);
 
     /** 0 for an unknown prefix or an index outside 0-299. */
     int getCount (const juce::String& prefix, int programIndex) const;
@@ -62,7 +65,11 @@ public:
     void resetCount (const juce::String& prefix, int programIndex);
 
     /** Removes every count; the caller notifies (notifyObservers()). */
-    void clear() { lists.clear(); }
+    void clear()
+    {
+        lists.clear();
+        forgetLastList();
+    }
 
     /** Calls every observer asynchronously, once however often it is asked. */
     void notifyObservers() { triggerAsyncUpdate(); }
@@ -81,8 +88,18 @@ private:
     void readList (const juce::XmlElement& root);
     void handleAsyncUpdate() override;
 
+    void forgetLastList() noexcept
+    {
+        lastList = nullptr;
+        lastPrefix = {};
+    }
+
     juce::File ownFile;
     std::map<juce::String, NewTweetList> lists;
+
+    // The list of the prefix last counted, found without looking it up again.
+    juce::String lastPrefix;
+    NewTweetList* lastList = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NewPresetTweetHolder)
 };

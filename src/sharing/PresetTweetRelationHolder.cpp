@@ -12,9 +12,12 @@ bool isProgramSlot (int programIndex) noexcept
 
 void PresetTweetRelationHolder::clear()
 {
-    relations.clear();
-    lastPrefix = {};
-    lastIndexes = nullptr;
+    // The log is related again after every page: the lists keep their
+    // storage for the next round instead of growing anew. A prefix whose
+    // lists are all empty reads as an unknown one.
+    for (auto& [prefix, indexes] : relations)
+        for (auto& positions : indexes)
+            positions.clearQuick();
 }
 
 void PresetTweetRelationHolder::add (int programIndex, const juce::String& prefix, int tweetPosition)
@@ -22,7 +25,9 @@ void PresetTweetRelationHolder::add (int programIndex, const juce::String& prefi
     if (prefix.isEmpty() || ! isProgramSlot (programIndex))
         return;
 
-    if (lastIndexes == nullptr || prefix != lastPrefix)
+    // The same prefix of a run of tweets is most often the very same text.
+    if (lastIndexes == nullptr ||
+        (prefix.getCharPointer() != lastPrefix.getCharPointer() && prefix != lastPrefix))
     {
         lastIndexes = &relations[prefix];
         lastPrefix = prefix;

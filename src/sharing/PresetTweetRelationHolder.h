@@ -25,6 +25,7 @@ public:
 
     PresetTweetRelationHolder() = default;
 
+    /** Forgets every relation; the lists keep their storage for the next rebuild. */
     void clear();
 
     /** Relates the tweet at tweetPosition to a program; an empty prefix or a

@@ -9,7 +9,24 @@
 
 namespace xTV200_twitter
 {
+namespace
+{
+constexpr bool isAsciiLetters (std::string_view word)
+{
+    for (const auto c : word)
+        if (! ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+
+    return true;
+}
+} // namespace
+
 TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
+    : TweetAnalyzer (tweet, {})
+{
+}
+
+TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix)
 {
     if (! hasLibrarianHashtag (tweet))
         return;
@@ -25,7 +42,7 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
         return;
 
     if (const auto* open = static_cast<const char*> (memrchr (bytes, '[', static_cast<size_t> (end - bytes) - 1)))
-        readGroup (open + 1, std::find (open + 1, end, ']'));
+        readGroup (open + 1, std::find (open + 1, end, ']'), knownPrefix);
 }
 
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
@@ -39,31 +56,47 @@ bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
 
 bool TweetAnalyzer::isLibrarianHashtag (const juce::String& tag)
 {
-    // ASCII letters compare case-blind one by one; a tag with any other
+    // The word is all ASCII letters, so an ASCII byte is the letter in either
+    // case exactly when it is once the case bit is set. A tag with any other
     // character (some fold into ASCII letters) is left to the framework.
-    const auto toLower = [] (unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int (c); };
-    const std::string_view word (hashtag);
+    constexpr std::string_view word (hashtag);
+    static_assert (isAsciiLetters (word));
     const auto* bytes = tag.toRawUTF8();
-    size_t i = 0;
 
-    for (; bytes[i] != 0; ++i)
+    for (size_t i = 0; i <= word.size(); ++i)
     {
         const auto c = static_cast<unsigned char> (bytes[i]);
+        const auto expected = i < word.size() ? static_cast<unsigned char> (word[i] | 0x20) : 0;
 
-        if (c >= 0x80)
-            return tag.equalsIgnoreCase (hashtag);
-
-        if (i >= word.size() || toLower (c) != toLower (static_cast<unsigned char> (word[i])))
-            return false;
+        if ((i < word.size() ? (c | 0x20) : c) != expected)
+            return c >= 0x80 && tag.equalsIgnoreCase (hashtag);
     }
 
-    return i == word.size();
+    return true;
 }
 
-void TweetAnalyzer::readGroup (const char* start, const char* end)
+namespace
+{
+/** True when the bytes are ASCII and those of text: the framework makes of
+    ASCII bytes exactly that text (other bytes it may decode and encode anew). */
+bool isAsciiText (const char* start, const char* end, const juce::String& text)
+{
+    const auto* known = text.toRawUTF8();
+
+    for (; start != end; ++start, ++known)
+        if (static_cast<unsigned char> (*start) >= 0x80 || *start != *known)
+            return false;
+
+    return *known == 0;
+}
+} // namespace
+
+void TweetAnalyzer::readGroup (const char* start, const char* end, const juce::String& knownPrefix)
 {
     const auto* colon = std::find (start, end, ':');
-    presetPrefix = juce::String::fromUTF8 (start, static_cast<int> (colon - start));
+    presetPrefix = isAsciiText (start, colon, knownPrefix)
+                       ? knownPrefix
+                       : juce::String::fromUTF8 (start, static_cast<int> (colon - start));
 
     // parseAtoiRule clamps to the int range, so only its lowest value could
     // overflow when one is taken away.

@@ -23,6 +23,12 @@ public:
 
     explicit TweetAnalyzer (const twitter::Tweet& tweet);
 
+    /** The same analysis; where the tweet's prefix is that of knownPrefix,
+        the prefix shares knownPrefix's text instead of a copy of its own (a
+        log names a few prefixes many times, and equal texts that are the
+        same text compare at once). */
+    TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix);
+
     bool isRecognised() const noexcept { return recognised; }
     const juce::String& getPresetPrefix() const noexcept { return presetPrefix; }
 
@@ -37,7 +43,7 @@ public:
     static bool isLibrarianHashtag (const juce::String& tag);
 
 private:
-    void readGroup (const char* start, const char* end);
+    void readGroup (const char* start, const char* end, const juce::String& knownPrefix);
 
     bool recognised = false;
     juce::String presetPrefix;

@@ -15,27 +15,24 @@ TweetSearchRecorder::TweetSearchRecorder (TweetStocker& tweetLog, NewPresetTweet
 {
 }
 
-int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst)
+int TweetSearchRecorder::recordPage (std::vector<twitter::Tweet> newestFirst,
+                                     juce::NotificationType countsNotification)
 {
-    int numNew = 0;
+    const auto added = log.addPage (std::move (newestFirst));
+    bool counted = false;
 
-    // Oldest first, so that the log grows in time order.
-    for (auto tweet = newestFirst.rbegin(); tweet != newestFirst.rend(); ++tweet)
-    {
-        const auto* analysis = log.addAnalysed (std::move (*tweet));
+    for (auto position = added.getStart(); position < added.getEnd(); ++position)
+        if (const auto& analysis = log.getAnalysis (position); analysis.isRecognised())
+            counted = newTweets.increment (analysis.getPresetPrefix(), analysis.getProgramIndex(),
+                                           juce::dontSendNotification) ||
+                      counted;
 
-        if (analysis == nullptr)
-            continue;
-
-        ++numNew;
-
-        if (analysis->isRecognised())
-            newTweets.increment (analysis->getPresetPrefix(), analysis->getProgramIndex());
-    }
+    if (counted && countsNotification != juce::dontSendNotification)
+        newTweets.notifyObservers();
 
     log.sortAndTrim();
     log.rebuildRelations (relations);
-    return numNew;
+    return added.getLength();
 }
 
 bool TweetSearchRecorder::recordPosted (const twitter::Tweet& tweet)

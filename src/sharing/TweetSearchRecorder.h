@@ -2,7 +2,7 @@
 
 #include "twitter/Tweet.h"
 
-#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
 #include <vector>
 
@@ -26,8 +26,11 @@ public:
     /** Takes one page of a search, newest first as the service lists it,
         and returns how many of its tweets were new to the log. A tweet found
         again is neither logged nor counted twice. The tweets are moved
-        into the log. */
-    int recordPage (std::vector<twitter::Tweet> newestFirst);
+        into the log. The counts' observers hear of the page once, unless
+        countsNotification is dontSendNotification (a search tells them once
+        when it ends). */
+    int recordPage (std::vector<twitter::Tweet> newestFirst,
+                    juce::NotificationType countsNotification = juce::sendNotificationAsync);
 
     /** Takes a tweet the user posted; it is logged and related but not
         counted as new. Returns false when it was logged already. */

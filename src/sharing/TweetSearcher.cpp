@@ -46,9 +46,10 @@ TweetSearcher::TweetSearcher()
 }
 
 TweetSearcher::TweetSearcher (twitter::TwitterConnection& connection, TweetStocker& tweetLog,
-                              NewPresetTweetHolder& newTweets, PresetTweetRelationHolder& relations)
+                              NewPresetTweetHolder& newTweetCounts, PresetTweetRelationHolder& relations)
     : log (tweetLog)
-    , recorder (tweetLog, newTweets, relations)
+    , newTweets (newTweetCounts)
+    , recorder (tweetLog, newTweetCounts, relations)
     , task (connection)
 {
     task.addChangeListener (this);
@@ -61,6 +62,10 @@ TweetSearcher::~TweetSearcher()
 
     task.removeChangeListener (this);
     cancelPendingUpdate();
+
+    // A search cut short has counted its earlier pages.
+    if (countsChanged)
+        newTweets.notifyObservers();
 }
 
 bool TweetSearcher::startSearch()
@@ -72,6 +77,7 @@ bool TweetSearcher::startSearch()
     olderPagesAsked = 0;
     pageCount = 0;
     newTweetCount = 0;
+    countsChanged = false;
     newestLoggedId = log.getCount() > 0 ? log.getTweet (log.getCount() - 1).getId() : juce::String();
     requestPage ({});
     return true;
@@ -97,8 +103,7 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
         resultCode = task.result;
         errorCode = task.errorCode;
         errorMessage = task.errorMessage;
-        state = idle;
-        triggerAsyncUpdate();
+        endSearch (idle);
         return;
     }
 
@@ -115,8 +120,18 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    state = finished;
+    endSearch (finished);
+}
+
+void TweetSearcher::endSearch (State endState)
+{
+    state = endState;
     triggerAsyncUpdate();
+
+    // The counts' observers hear of the whole search at once: a message per
+    // page would wake the message thread again beside the page's own.
+    if (std::exchange (countsChanged, false))
+        newTweets.notifyObservers();
 }
 
 void TweetSearcher::takePage()
@@ -126,7 +141,9 @@ void TweetSearcher::takePage()
     errorCode = 0;
     errorMessage = {};
     ++pageCount;
-    newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}));
+    const auto countsBefore = newTweetCount;
+    newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}), juce::dontSendNotification);
+    countsChanged = countsChanged || newTweetCount != countsBefore;
 }
 
 bool TweetSearcher::shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const

@@ -7,7 +7,6 @@
 #include <juce_events/juce_events.h>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace xTV200_twitter
@@ -57,10 +56,18 @@ public:
         and for one whose id the log file could not keep (see isStorableId()). */
     bool add (twitter::Tweet tweet);
 
-    /** add(), giving what the added tweet says of its preset program; nullptr
-        when it was not added. The analysis stays with the tweet while it is
-        logged, so that relating the log again does not read every text anew. */
-    const TweetAnalyzer* addAnalysed (twitter::Tweet tweet);
+    /** Takes a page of a search, newest first as the service lists it: each
+        tweet is added as add() would add it, oldest first. Returns the
+        positions of the added tweets, which lie together: where the page
+        fits whole between two logged tweets (or beside all of them) of a log
+        in order, it is placed there and the log stays in order; otherwise
+        it is appended for sortAndTrim() to order. */
+    juce::Range<int> addPage (std::vector<twitter::Tweet> newestFirst);
+
+    /** What the tweet at index says of its preset program, read once when it
+        was logged (so that relating the log again reads no text anew); an
+        unrecognised analysis out of range. */
+    const TweetAnalyzer& getAnalysis (int index) const;
 
     /** True for a non-empty id without control characters or others that
         XML cannot carry: only such an id reads back from the file as it was
@@ -77,13 +84,13 @@ public:
     /** Removes the tweet with that id and saves; false when it is not logged. */
     bool remove (const juce::String& id);
 
-    int getCount() const noexcept { return static_cast<int> (tweets.size()); }
+    int getCount() const noexcept { return static_cast<int> (below.size() + tweets.size()); }
 
     /** The tweet at index in log order; an empty tweet out of range. */
     twitter::Tweet getTweet (int index) const;
 
     /** True when a tweet with that id is logged. */
-    bool contains (const juce::String& id) const { return positions.count (id) != 0; }
+    bool contains (const juce::String& id) const { return find (id) >= 0; }
 
     /** Empties the log; the caller saves. */
     void clear();
@@ -110,25 +117,72 @@ public:
     static std::unique_ptr<juce::XmlElement> createLogElement (const std::vector<twitter::Tweet>& tweets);
 
 private:
+    /** isStorableId() of the characters from text on. */
+    static bool isStorableText (juce::CharPointer_UTF8 text);
+
     static std::vector<twitter::Tweet> keepStorableOnce (std::vector<twitter::Tweet> read);
 
     void load();
-    /** Where a logged tweet is and which program it is about. */
-    struct IndexEntry
-    {
-        int position;
-        TweetAnalyzer analysis;
-    };
 
-    void rebuildIndex();
-    /** rebuildIndex() for a log in id order, without rebuilding what is unchanged. */
-    void reindexSorted();
+    /** The position of the tweet with that id; -1 when it is not logged. */
+    int find (const juce::String& id) const;
+
+    /** Which tweets of a page, oldest first, add() would log: one flag per
+        tweet of newestFirst. True in ascending when those ids ascend. */
+    std::vector<bool> selectNew (const std::vector<twitter::Tweet>& newestFirst, bool& ascending) const;
+
+    /** selectNew() for ids that may be logged or repeated: clears the flag of
+        each such tweet of isNew. */
+    void selectNotLogged (const std::vector<twitter::Tweet>& newestFirst, std::vector<bool>& isNew,
+                          bool& ascending) const;
+
+    /** Where tweets from lowest to highest id fit whole into a log in order;
+        -1 when they do not. */
+    int findGap (const juce::String& lowest, const juce::String& highest) const;
+
+    template <typename TweetIterator>
+    juce::Range<int> insertPage (TweetIterator first, TweetIterator last, bool ascending);
+
+    /** Puts tweets in order and all below the log into below. */
+    template <typename TweetIterator>
+    void putBelow (TweetIterator first, TweetIterator last, std::vector<TweetAnalyzer>& read);
+
+    /** Makes room in a pair of the log's vectors for numAdded more. */
+    void reserveFor (std::vector<twitter::Tweet>& tweetsTo, std::vector<TweetAnalyzer>& analysesTo,
+                     size_t numAdded) const;
+
+    /** Moves the tweets of below to the start of tweets. */
+    void settle();
+
+    /** The tweet and analysis at a position of the log. */
+    const twitter::Tweet& tweetAt (size_t index) const noexcept;
+    const TweetAnalyzer& analysisAt (size_t index) const noexcept;
+
+    /** The analysis of a tweet to be logged. */
+    TweetAnalyzer analyse (const twitter::Tweet& tweet);
+
+    /** Orders the tweets after the first sortedCount, which are in order, into them. */
+    void order();
 
     juce::File file;
     int maxLogSize;
     bool savesWhenDeleted = false;
+
+    // The log is below in reverse, then tweets, and beside each tweet its
+    // analysis. A search's older pages, each wholly below the log, are put
+    // at the end of below instead of moving the whole log up; only a log
+    // wholly in order has them, and whatever else changes the log moves them
+    // into tweets first (settle()). The first sortedCount tweets of the log
+    // are known to be in id order; every id is logged once.
+    std::vector<twitter::Tweet> below;
+    std::vector<TweetAnalyzer> belowAnalyses;
     std::vector<twitter::Tweet> tweets;
-    std::map<juce::String, IndexEntry> positions;
+    std::vector<TweetAnalyzer> analyses;
+    size_t sortedCount = 0;
+
+    // The prefix of the tweet last analysed, whose text the next ones of the
+    // same prefix share.
+    juce::String recentPrefix;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TweetStocker)
 };

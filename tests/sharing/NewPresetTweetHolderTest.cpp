@@ -198,3 +198,29 @@ TEST (NewPresetTweetHolder, KeepsItsFileFromCreationToDeletion)
     EXPECT_EQ (reread.getCount ("FAC", 0), 1);
 }
 } // namespace
+
+namespace
+{
+// The list last counted into is remembered; whatever replaces the lists must
+// not leave a count going to one that is gone.
+TEST (NewPresetTweetHolder, CountsIntoTheListsOfNowAfterClearingOrLoading)
+{
+    NewPresetTweetHolder counts{juce::File()};
+    counts.increment ("FAC", 1);
+    counts.clear();
+    counts.increment ("FAC", 1);
+    EXPECT_EQ (counts.getCount ("FAC", 1), 1);
+
+    counts.loadText ("<new_tweet_list><preset name=\"FAC\"><item number=\"1\" value=\"5\"/></preset></new_tweet_list>");
+    counts.increment ("FAC", 1);
+    EXPECT_EQ (counts.getCount ("FAC", 1), 6);
+
+    // Equal prefixes of other texts count together; other prefixes apart.
+    const juce::String fac ("FAC"), facAgain (juce::String ("FA") + "C");
+    counts.increment (fac, 2);
+    counts.increment (facAgain, 2);
+    counts.increment ("USR", 2);
+    EXPECT_EQ (counts.getCount ("FAC", 2), 2);
+    EXPECT_EQ (counts.getCount ("USR", 2), 1);
+}
+} // namespace

@@ -92,3 +92,78 @@ TEST (TweetAnalyzer, TheHashtagMatchesInAnyCaseAndNothingElse)
         EXPECT_FALSE (TweetAnalyzer::isLibrarianHashtag (juce::String::fromUTF8 (tag))) << tag;
 }
 } // namespace
+
+namespace
+{
+// A prefix read from text shares a known prefix's text only where it is that
+// text; every analysis is the one made without a known prefix.
+TEST (TweetAnalyzer, AKnownPrefixChangesNothingButWhereTheTextIsKept)
+{
+    const juce::StringArray knownPrefixes{"", "FAC", "FA", "FACX", "fac", "USR", "LEAD", "[", "B",
+                                          juce::String::fromUTF8 ("\xe9\x9f\xb3"), "FAC:002"};
+
+    for (const auto* text :
+         {"[FAC:001] #TolmVeskLibrarian", "[FAC] no number", "[FA:002]", "[FACX:003]", "[fac:004]", "[]",
+          "[[", "[A[B:1]", "[USR:x]y]", "no reference", "[LEAD:007", "[\xe9\x9f\xb3:002]", "[\xc0\x80:003]",
+          "[FAC\xc3\xa9:005]"})
+    {
+        const auto tweet = test::makeSharedTweet (1, juce::String (juce::CharPointer_UTF8 (text)));
+        const TweetAnalyzer plain (tweet);
+
+        for (const auto& known : knownPrefixes)
+        {
+            const TweetAnalyzer shared (tweet, known);
+            EXPECT_EQ (shared.isRecognised(), plain.isRecognised()) << text << " / " << known;
+            EXPECT_EQ (shared.getPresetPrefix(), plain.getPresetPrefix()) << text << " / " << known;
+            EXPECT_EQ (shared.getPresetPrefix().toStdString(), plain.getPresetPrefix().toStdString());
+            EXPECT_EQ (shared.getProgramIndex(), plain.getProgramIndex()) << text << " / " << known;
+        }
+    }
+
+    const TweetAnalyzer shared (test::makeSharedTweet (1, "[FAC:001]"), knownPrefixes[1]);
+    EXPECT_EQ (shared.getPresetPrefix().getCharPointer(), knownPrefixes[1].getCharPointer());
+}
+} // namespace
+
+namespace
+{
+/** The hashtag test letter by letter: ASCII letters compared case-blind one
+    by one, and the framework's case-blind comparison for a tag from its first
+    byte outside ASCII on. */
+bool isLibrarianHashtagByLetters (const juce::String& tag)
+{
+    const auto toLower = [] (unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int (c); };
+    const std::string word (TweetAnalyzer::hashtag);
+    const auto* bytes = tag.toRawUTF8();
+    size_t i = 0;
+
+    for (; bytes[i] != 0; ++i)
+    {
+        const auto c = static_cast<unsigned char> (bytes[i]);
+
+        if (c >= 0x80)
+            return tag.equalsIgnoreCase (TweetAnalyzer::hashtag);
+
+        if (i >= word.size() || toLower (c) != toLower (static_cast<unsigned char> (word[i])))
+            return false;
+    }
+
+    return i == word.size();
+}
+
+TEST (TweetAnalyzer, TheHashtagTestAgreesWithComparingLetterByLetter)
+{
+    // Characters one case bit away from a letter that are not letters ('@'
+    // and '`', '[' and '{'), wide characters anywhere, and broken sequences.
+    for (const auto* tag :
+         {"TolmVeskLibrarian", "tolmvesklibrarian", "TOLMVESKLIBRARIAN", "TolmVeskLibraria", "TolmVeskLibrariann",
+          "TolmVeskLibrarian\x01", "TolmVeskLibrarian\x7f", "\x14olmVeskLibrarian", "TolmVeskLibraria\x0e",
+          "TolmVeskLibraria\xce", "TolmVeskLibrarian\xc3\xa9", "T\xc3\xb6lmVeskLibrarian", "TolmVes\xe2\x84\xaaLibrarian",
+          "TolmVeskLibr\xc3\xa1rian", "\xc0\x80", "TolmVeskLibrarian\xc0", "", "@", "`olmVeskLibrarian",
+          "TolmVeskLibrarian ", " TolmVeskLibrarian", "TolmVesk", "TOLMVESKlibrarian"})
+    {
+        const juce::String text{juce::CharPointer_UTF8 (tag)};
+        EXPECT_EQ (TweetAnalyzer::isLibrarianHashtag (text), isLibrarianHashtagByLetters (text)) << tag;
+    }
+}
+} // namespace

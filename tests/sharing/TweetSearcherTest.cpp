@@ -52,6 +52,26 @@ std::map<int, int> factoryCounts (const NewPresetTweetHolder& counts)
     return slots;
 }
 
+/** Hears of the new-tweet counts, and keeps what they were when it heard. */
+class CountsObserver final : public xTV200_twitter::NewPresetTweetHolderObserver
+{
+public:
+    explicit CountsObserver (const NewPresetTweetHolder& countsToWatch)
+        : counts (countsToWatch)
+    {
+    }
+
+    void newPresetTweetsChanged() override
+    {
+        ++heard;
+        countsHeard = factoryCounts (counts);
+    }
+
+    const NewPresetTweetHolder& counts;
+    int heard = 0;
+    std::map<int, int> countsHeard;
+};
+
 /** What the counts must be when every tweet of the log arrived new. */
 std::map<int, int> countsOfLog (const TweetStocker& log)
 {
@@ -157,6 +177,38 @@ TEST_P (TweetSearcherTest, OneSearchTakesTheNewestPageAndSixOlderOnes)
 
     for (const auto& [slot, count] : expected)
         EXPECT_EQ (relations->getTweetPositions ("FAC", slot).size(), count) << slot;
+}
+
+// The program list shows the counts: it hears once per search, when every
+// page has been counted, or when a failed page ended the search.
+TEST_P (TweetSearcherTest, TheCountsObserversHearOnceASearchOfWhatItCounted)
+{
+    CountsObserver countsObserver (*counts);
+    counts->addObserver (&countsObserver);
+    authorize();
+    search();
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return countsObserver.heard > 0; }, 30000));
+    test::deliverPendingMessages();
+    EXPECT_EQ (countsObserver.heard, 1);
+    EXPECT_EQ (countsObserver.countsHeard, countsOfLog (*log));
+
+    // Nothing new: nothing to hear.
+    search();
+    test::deliverPendingMessages();
+    EXPECT_EQ (countsObserver.heard, 1);
+
+    post ("Hear this [FAC:007] #TolmVeskLibrarian");
+    emulator.setFaults ({0, 503, false, false, false});
+    search();
+    EXPECT_TRUE (searcher->hasError());
+    test::deliverPendingMessages();
+    EXPECT_EQ (countsObserver.heard, 1) << "a failed first page counted nothing";
+
+    emulator.setFaults ({});
+    search();
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return countsObserver.heard == 2; }, 30000));
+    EXPECT_EQ (countsObserver.countsHeard, countsOfLog (*log));
+    counts->removeObserver (&countsObserver);
 }
 
 TEST_P (TweetSearcherTest, ASecondSearchFindsOnlyWhatIsNew)

@@ -329,3 +329,38 @@ TEST_F (TweetLog, ALogOfAGivenFileIsNotSavedWhenDeletedAndHonoursANewMaximum)
     EXPECT_EQ (idsOf (log), juce::StringArray (idOf (3), idOf (4), idOf (5)));
 }
 } // namespace
+
+namespace
+{
+/** What an id must be for the file to keep it, character by character. */
+bool isStorableByEveryCharacter (const juce::String& id)
+{
+    if (id.isEmpty())
+        return false;
+
+    for (auto p = id.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+
+        if (c < 0x20 || (c > 0xd7ff && c < 0xe000) || c == 0xfffe || c == 0xffff || c > 0x10ffff)
+            return false;
+    }
+
+    return true;
+}
+
+TEST (TweetLogIds, AreStorableExactlyWhenEveryCharacterIs)
+{
+    // ASCII before, after and between wider characters; the first and last
+    // barred code points; broken and overlong sequences.
+    for (const auto* bytes :
+         {"", "1600000000000000001", "12\x01", "\x1f", " ", "~\x7f", "12\xc3\xa9", "\xc3\xa9\x01", "a\xed\x9f\xbf",
+          "a\xed\xa0\x80", "\xee\x80\x80" "b", "\xef\xbf\xbe", "\xef\xbf\xbf", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf",
+          "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf", "1\x80", "1\xc3", "\xc0\x80", "\xc0\x9f", "\xc1\xbf", "\xe0\x80\x81",
+          "x\xff", "\xfe", "\xc3\xa9\xc3", "9\xe9\x9f\xb3\x0a", "a\xf0\x9f\x8e\xb9z"})
+    {
+        const juce::String id{juce::CharPointer_UTF8 (bytes)};
+        EXPECT_EQ (TweetStocker::isStorableId (id), isStorableByEveryCharacter (id)) << id;
+    }
+}
+} // namespace
