@@ -27,8 +27,7 @@ public:
         and returns how many of its tweets were new to the log. A tweet found
         again is neither logged nor counted twice. The tweets are moved
         into the log. The counts' observers hear of the page once, unless
-        countsNotification is dontSendNotification (a search tells them once
-        when it ends). */
+        countsNotification is dontSendNotification. */
     int recordPage (std::vector<twitter::Tweet> newestFirst,
                     juce::NotificationType countsNotification = juce::sendNotificationAsync);
 

@@ -46,10 +46,9 @@ TweetSearcher::TweetSearcher()
 }
 
 TweetSearcher::TweetSearcher (twitter::TwitterConnection& connection, TweetStocker& tweetLog,
-                              NewPresetTweetHolder& newTweetCounts, PresetTweetRelationHolder& relations)
+                              NewPresetTweetHolder& newTweets, PresetTweetRelationHolder& relations)
     : log (tweetLog)
-    , newTweets (newTweetCounts)
-    , recorder (tweetLog, newTweetCounts, relations)
+    , recorder (tweetLog, newTweets, relations)
     , task (connection)
 {
     task.addChangeListener (this);
@@ -62,10 +61,6 @@ TweetSearcher::~TweetSearcher()
 
     task.removeChangeListener (this);
     cancelPendingUpdate();
-
-    // A search cut short has counted its earlier pages.
-    if (countsChanged)
-        newTweets.notifyObservers();
 }
 
 bool TweetSearcher::startSearch()
@@ -77,7 +72,6 @@ bool TweetSearcher::startSearch()
     olderPagesAsked = 0;
     pageCount = 0;
     newTweetCount = 0;
-    countsChanged = false;
     newestLoggedId = log.getCount() > 0 ? log.getTweet (log.getCount() - 1).getId() : juce::String();
     requestPage ({});
     return true;
@@ -103,7 +97,8 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
         resultCode = task.result;
         errorCode = task.errorCode;
         errorMessage = task.errorMessage;
-        endSearch (idle);
+        state = idle;
+        triggerAsyncUpdate();
         return;
     }
 
@@ -120,18 +115,8 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    endSearch (finished);
-}
-
-void TweetSearcher::endSearch (State endState)
-{
-    state = endState;
+    state = finished;
     triggerAsyncUpdate();
-
-    // The counts' observers hear of the whole search at once: a message per
-    // page would wake the message thread again beside the page's own.
-    if (std::exchange (countsChanged, false))
-        newTweets.notifyObservers();
 }
 
 void TweetSearcher::takePage()
@@ -141,9 +126,7 @@ void TweetSearcher::takePage()
     errorCode = 0;
     errorMessage = {};
     ++pageCount;
-    const auto countsBefore = newTweetCount;
-    newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}), juce::dontSendNotification);
-    countsChanged = countsChanged || newTweetCount != countsBefore;
+    newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}));
 }
 
 bool TweetSearcher::shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const

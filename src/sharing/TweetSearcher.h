@@ -32,8 +32,7 @@ class TweetStocker;
     One search at a time; everything here happens on the message thread, the
     requests on the Twitter worker. Observers hear once per search, when it
     has ended (state finished) or failed (state idle, with the error kept
-    until the next search succeeds); so do the observers of the new-tweet
-    counts, when the search logged new tweets, instead of once per page.
+    until the next search succeeds).
 */
 class TweetSearcher final : public Singleton<TweetSearcher>,
                             public ListenerHolder<TweetSearcherListener>,
@@ -90,10 +89,8 @@ private:
     void takePage();
     bool shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const;
     void requestPage (const juce::String& maxId);
-    void endSearch (State endState);
 
     TweetStocker& log;
-    NewPresetTweetHolder& newTweets;
     TweetSearchRecorder recorder;
     twitter::TwitterSearchTask task;
 
@@ -105,7 +102,6 @@ private:
     int olderPagesAsked = 0;
     int pageCount = 0;
     int newTweetCount = 0;
-    bool countsChanged = false;
     juce::String newestLoggedId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TweetSearcher)

@@ -179,34 +179,34 @@ TEST_P (TweetSearcherTest, OneSearchTakesTheNewestPageAndSixOlderOnes)
         EXPECT_EQ (relations->getTweetPositions ("FAC", slot).size(), count) << slot;
 }
 
-// The program list shows the counts: it hears once per search, when every
-// page has been counted, or when a failed page ended the search.
-TEST_P (TweetSearcherTest, TheCountsObserversHearOnceASearchOfWhatItCounted)
+// The program list shows the counts: it hears once for each page that
+// counted something, not once for every tweet counted.
+TEST_P (TweetSearcherTest, TheCountsObserversHearOnceForEachPageThatCounted)
 {
     CountsObserver countsObserver (*counts);
     counts->addObserver (&countsObserver);
     authorize();
     search();
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return countsObserver.heard > 0; }, 30000));
+    ASSERT_EQ (searcher->getPageCount(), 7);
     test::deliverPendingMessages();
-    EXPECT_EQ (countsObserver.heard, 1);
+    EXPECT_EQ (countsObserver.heard, 7);
     EXPECT_EQ (countsObserver.countsHeard, countsOfLog (*log));
 
     // Nothing new: nothing to hear.
     search();
     test::deliverPendingMessages();
-    EXPECT_EQ (countsObserver.heard, 1);
+    EXPECT_EQ (countsObserver.heard, 7);
 
     post ("Hear this [FAC:007] #TolmVeskLibrarian");
     emulator.setFaults ({0, 503, false, false, false});
     search();
     EXPECT_TRUE (searcher->hasError());
     test::deliverPendingMessages();
-    EXPECT_EQ (countsObserver.heard, 1) << "a failed first page counted nothing";
+    EXPECT_EQ (countsObserver.heard, 7) << "a failed first page counted nothing";
 
     emulator.setFaults ({});
     search();
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return countsObserver.heard == 2; }, 30000));
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return countsObserver.heard == 8; }, 30000));
     EXPECT_EQ (countsObserver.countsHeard, countsOfLog (*log));
     counts->removeObserver (&countsObserver);
 }
