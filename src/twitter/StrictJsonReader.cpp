@@ -267,10 +267,38 @@ bool StrictJsonReader::nextMember()
 bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names, size_t& index)
 {
     index = names.size();
+    return next ('}') && readListedName (names, index);
+}
+
+bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names, size_t expected,
+                                   size_t& index)
+{
+    index = names.size();
 
     if (! next ('}'))
         return false;
 
+    skipWhitespace();
+
+    // The bytes of the name expected, between quotes, are that name as it
+    // stands: it holds nothing a string escapes or refuses.
+    const auto name = names.begin()[expected];
+    const auto size = name.size();
+
+    if (static_cast<size_t> (end - position) >= size + 2 && position[0] == '"' && position[size + 1] == '"' &&
+        isSame (position + 1, name.data(), size))
+    {
+        memberName = std::string_view (position + 1, size);
+        position += size + 2;
+        index = expected;
+        return expect (':');
+    }
+
+    return readListedName (names, index);
+}
+
+forcedinline bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> names, size_t& index)
+{
     skipWhitespace();
 
     // Names are short and nearly always plain: such a one is read up to its

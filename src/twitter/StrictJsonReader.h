@@ -54,6 +54,13 @@ public:
         names.size() for none; no name is empty. */
     bool nextMember (std::initializer_list<std::string_view> names, size_t& index);
 
+    /** The same, comparing names[expected] first with the text as it stands:
+        the service writes the members of its objects in one order, so that
+        one comparison nearly always finds the name. No name holds a quote, a
+        backslash or a control character (so that a name equal to it byte for
+        byte is it, unescaped). */
+    bool nextMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index);
+
     /** The name of the member nextMember() stepped to, unescaped; valid
         until the reader reads on. */
     std::string_view getMemberName() const noexcept { return memberName; }
@@ -77,9 +84,18 @@ public:
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
-        the last). seen: bit i set for each names[i] read; no name is empty. */
+        the last). seen: bit i set for each names[i] read; no name is empty
+        and none holds a quote, a backslash or a control character.
+
+        The names are best listed in the order the service writes them: each
+        is looked for first after the one read last. A member whose name has
+        its bit set in skipped is skipped as an unlisted one is (any value, as
+        often as it comes, no bit in seen): such names are listed only so that
+        they keep that order.
+    */
     template <typename ReadMember>
-    bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
+    bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember,
+                     unsigned skipped = 0)
     {
         seen = 0;
 
@@ -87,9 +103,9 @@ public:
         if (! enterObject())
             return fail();
 
-        size_t index = 0;
+        size_t index = 0, expected = 0;
 
-        while (nextMember (names, index))
+        while (nextMember (names, expected, index))
         {
             if (index == names.size())
             {
@@ -99,7 +115,16 @@ public:
                 continue;
             }
 
+            expected = index + 1 < names.size() ? index + 1 : 0;
             const auto bit = 1u << index;
+
+            if ((skipped & bit) != 0)
+            {
+                if (! skipValue())
+                    return false;
+
+                continue;
+            }
 
             if ((seen & bit) != 0 || ! readMember (index))
                 return fail();
@@ -136,6 +161,7 @@ private:
     inline bool expect (char c);
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
+    inline bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);

@@ -20,11 +20,11 @@ bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
 {
     unsigned seen = 0;
     const auto read =
-        json.readObject ({"urls", "hashtags"}, seen,
+        json.readObject ({"hashtags", "urls"}, seen,
                          [this, &json, &tweet] (size_t member)
                          {
-                             return member == 0 ? json.readArray ([&] { return readUrl (json, tweet); })
-                                                : json.readArray ([&] { return readHashtag (json, tweet); });
+                             return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
+                                                : json.readArray ([&] { return readUrl (json, tweet); });
                          });
 
     return read && (! listsRequired || seen == 3u);
@@ -32,14 +32,16 @@ bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
 
 bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
 {
-    std::array<juce::String, 2> texts; // expanded_url, url
+    std::array<juce::String, 2> texts; // url, expanded_url
     unsigned seen = 0;
 
-    if (! json.readObject ({"expanded_url", "url"}, seen,
-                           [&json, &texts] (size_t member) { return json.readString (texts[member]); }))
+    // Listed in the order both dialects write them; only the first two are read.
+    if (! json.readObject ({"url", "expanded_url", "display_url", "start", "end", "indices"}, seen,
+                           [&json, &texts] (size_t member) { return json.readString (texts[member]); },
+                           0b111100u))
         return false;
 
-    tweet.addUrl (std::move (texts[0]), std::move (texts[1]));
+    tweet.addUrl (std::move (texts[1]), std::move (texts[0]));
     return true;
 }
 
@@ -47,8 +49,10 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 {
     unsigned seen = 0;
 
-    // The tag's bytes stay valid only up to the next read: it is made into a string at once.
-    if (! json.readObject ({hashtagName}, seen,
+    // The tag's bytes stay valid only up to the next read: it is made into a
+    // string at once. Its place is listed among both dialects' other members,
+    // which are only skipped.
+    if (! json.readObject ({hashtagName, "start", "end", "indices"}, seen,
                            [this, &json, &tweet] (size_t)
                            {
                                std::string_view bytes;
@@ -58,7 +62,8 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 
                                tweet.addHashtag (shareHashtag (bytes));
                                return true;
-                           }))
+                           },
+                           0b1110u))
         return false;
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.

@@ -48,27 +48,33 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
 {
     // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
     auto& tweet = tweets.emplace_back();
-    std::array<juce::String, 4> texts; // id, text, source, created_at
+    std::array<juce::String, 4> texts; // id, text, created_at, source
     const auto authorIdStart = authorIdBytes.size();
     unsigned seen = 0;
 
+    // In the order the service writes them; "edit_history_tweet_ids" is only skipped.
     const auto read =
-        json.readObject ({"id", "text", "source", "created_at", "author_id", "entities"}, seen,
+        json.readObject ({"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"},
+                         seen,
                          [&] (size_t member)
                          {
-                             if (member < texts.size())
+                             if (member < 3)
                                  return json.readString (texts[member]);
 
-                             return member == 4 ? readAuthorId (json) : entities.read (json, tweet);
-                         });
+                             if (member == 6)
+                                 return json.readString (texts[3]);
+
+                             return member == 3 ? readAuthorId (json) : entities.read (json, tweet);
+                         },
+                         1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
 
     tweet.setId (std::move (texts[0]));
     tweet.setText (std::move (texts[1]));
-    tweet.setSource (std::move (texts[2]));
-    tweet.setDate (std::move (texts[3]));
+    tweet.setDate (std::move (texts[2]));
+    tweet.setSource (std::move (texts[3]));
     authorIds.emplace_back (authorIdStart, authorIdBytes.size() - authorIdStart);
     return true;
 }
