@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -56,10 +58,44 @@ public:
 
     /** The same, comparing names[expected] first with the text as it stands:
         the service writes the members of its objects in one order, so that
-        one comparison nearly always finds the name. No name holds a quote, a
+        one comparison nearly always finds the name; the names after it come
+        next, before the full scan. No name holds a quote, a
         backslash or a control character (so that a name equal to it byte for
-        byte is it, unescaped). */
-    bool nextMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index);
+        byte is it, unescaped). Inline: it is the step every member takes. */
+    bool nextMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index)
+    {
+        index = names.size();
+
+        if (! next ('}'))
+            return false;
+
+        skipWhitespace();
+
+        // Then each other name in turn: a name the service leaves out is
+        // passed over in one comparison more.
+        for (auto i = expected;;)
+        {
+            if (isNameAtPosition (names.begin()[i]))
+            {
+                index = i;
+                break;
+            }
+
+            if (++i == names.size())
+                i = 0;
+
+            if (i == expected)
+                return readListedName (names, index);
+        }
+
+        skipWhitespace();
+
+        if (position == end || *position != ':')
+            return fail();
+
+        ++position;
+        return true;
+    }
 
     /** The name of the member nextMember() stepped to, unescaped; valid
         until the reader reads on. */
@@ -120,7 +156,7 @@ public:
 
             if ((skipped & bit) != 0)
             {
-                if (! skipValue())
+                if (! skipListedValue())
                     return false;
 
                 continue;
@@ -156,12 +192,131 @@ public:
 
 private:
     bool fail();
-    // The few steps every value takes, inlined where they are defined.
-    inline void skipWhitespace() noexcept;
+
+    static bool isWhitespace (char c) noexcept
+    {
+        return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
+    }
+
+    void skipWhitespace() noexcept
+    {
+        // Replies are written with a space after each comma and colon, if any.
+        while (position < end && isWhitespace (*position))
+            ++position;
+    }
+
+    template <typename Word>
+    static Word load (const char* bytes) noexcept
+    {
+        Word word;
+        std::memcpy (&word, bytes, sizeof (word));
+        return word;
+    }
+
+    /** Whether two runs of size bytes are the same, a word at a time: the last
+        word read overlaps the one before it rather than reading past the end. */
+    static bool isSameBytes (const char* a, const char* b, size_t size) noexcept
+    {
+        if (size >= 8)
+        {
+            for (size_t i = 0; i + 8 < size; i += 8)
+                if (load<std::uint64_t> (a + i) != load<std::uint64_t> (b + i))
+                    return false;
+
+            return load<std::uint64_t> (a + size - 8) == load<std::uint64_t> (b + size - 8);
+        }
+
+        if (size >= 4)
+            return load<std::uint32_t> (a) == load<std::uint32_t> (b) &&
+                   load<std::uint32_t> (a + size - 4) == load<std::uint32_t> (b + size - 4);
+
+        for (size_t i = 0; i < size; ++i)
+            if (a[i] != b[i])
+                return false;
+
+        return true;
+    }
+
+    /** Whether name stands at the position between quotes, as it is: it
+        holds nothing a string escapes or refuses. If so, steps over it. */
+    bool isNameAtPosition (std::string_view name) noexcept
+    {
+        const auto size = name.size();
+
+        if (static_cast<size_t> (end - position) < size + 2 || position[0] != '"' || position[size + 1] != '"' ||
+            ! isSameBytes (position + 1, name.data(), size))
+            return false;
+
+        memberName = std::string_view (position + 1, size);
+        position += size + 2;
+        return true;
+    }
+
+    /** Steps to the next member or element of the innermost object or array
+        (closing names which): false at its end or on a failure. */
+    bool next (char closing)
+    {
+        if (hasFailed || valueDue || levels.empty())
+            return fail();
+
+        auto& level = levels.back();
+
+        if (level.object != (closing == '}'))
+            return fail();
+
+        skipWhitespace();
+
+        if (position == end)
+            return fail();
+
+        if (*position == closing)
+        {
+            ++position;
+            levels.pop_back();
+            return false;
+        }
+
+        if (level.atFirst)
+            level.atFirst = false;
+        else if (*position++ != ',')
+            return fail();
+
+        valueDue = true;
+        return true;
+    }
+
+    /** skipValue() for a listed member only skipped: nearly always a small
+        whole number, whose digits are stepped over right here. */
+    bool skipListedValue()
+    {
+        if (valueDue && ! hasFailed)
+        {
+            skipWhitespace();
+            const auto* digits = position;
+            auto* after = digits;
+
+            // Up to 18 digits, not a leading zero, and then neither a fraction nor an exponent.
+            if (after < end && *after >= '1' && *after <= '9')
+            {
+                while (++after < end && *after >= '0' && *after <= '9')
+                    ;
+
+                if (after < end && after - digits < 19 && *after != '.' && *after != 'e' && *after != 'E')
+                {
+                    valueDue = false;
+                    position = after;
+                    return true;
+                }
+            }
+        }
+
+        return skipValue();
+    }
+
     inline bool expect (char c);
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
-    inline bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
+    bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
@@ -172,7 +327,6 @@ private:
     inline bool takeTurn();
     bool skipAny();
     bool open (char bracket);
-    inline bool next (char closing);
 
     const char* position;
     const char* const end;
