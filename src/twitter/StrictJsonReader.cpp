@@ -54,7 +54,7 @@ std::uint64_t findOtherBytes (std::uint64_t word) noexcept
 }
 
 /** The first byte from p on that is not plain, or end. */
-const char* skipPlain (const char* p, const char* end) noexcept
+forcedinline const char* skipPlain (const char* p, const char* end) noexcept
 {
 #if TOLMVESK_SCAN_16
     // Sixteen bytes at a time: compared as signed, every byte from 0x80 on is
@@ -138,17 +138,6 @@ bool StrictJsonReader::fail()
     return false;
 }
 
-forcedinline bool StrictJsonReader::expect (char c)
-{
-    skipWhitespace();
-
-    if (hasFailed || position == end || *position != c)
-        return fail();
-
-    ++position;
-    return true;
-}
-
 StrictJsonReader::Kind StrictJsonReader::peek()
 {
     skipWhitespace();
@@ -172,40 +161,6 @@ StrictJsonReader::Kind StrictJsonReader::peek()
     default:
         return isDigit (*position) ? Kind::other : Kind::none;
     }
-}
-
-forcedinline bool StrictJsonReader::takeTurn()
-{
-    if (levels.empty() ? topTaken : ! valueDue)
-        return fail();
-
-    valueDue = false;
-    topTaken = true;
-    return true;
-}
-
-bool StrictJsonReader::open (char bracket)
-{
-    if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
-        return fail();
-
-    levels.push_back ({bracket == '{', true});
-    return true;
-}
-
-bool StrictJsonReader::enterObject()
-{
-    return takeTurn() && open ('{');
-}
-
-bool StrictJsonReader::enterArray()
-{
-    return takeTurn() && open ('[');
-}
-
-bool StrictJsonReader::nextElement()
-{
-    return next (']');
 }
 
 bool StrictJsonReader::nextMember()

@@ -46,7 +46,7 @@ public:
     /** The kind of the next value, after any white space. */
     Kind peek();
 
-    bool enterObject();
+    bool enterObject() { return takeTurn() && open ('{'); }
 
     /** Steps to the next member of the object entered last, up to its value;
         false at its end or on a failure. */
@@ -101,11 +101,11 @@ public:
         until the reader reads on. */
     std::string_view getMemberName() const noexcept { return memberName; }
 
-    bool enterArray();
+    bool enterArray() { return takeTurn() && open ('['); }
 
     /** Steps to the next element of the array entered last; false at its end
         or on a failure. */
-    bool nextElement();
+    bool nextElement() { return next (']'); }
 
     /** Reads a string value; anything else fails. */
     bool readString (juce::String& value);
@@ -113,6 +113,27 @@ public:
     /** Reads a string value as its bytes, unescaped (valid UTF-8): valid until
         the reader reads on. Anything else fails. */
     bool readString (std::string_view& value);
+
+    /** Reads a string value whose bytes stand in the text exactly as given,
+        unescaped, between its quotes: true when it did. Otherwise (or when
+        no member's or element's value is due) it reads nothing and fails
+        nothing, for readString() to read whatever comes. bytes: valid UTF-8
+        without a quote, a backslash or a control character, as the value of
+        a string such bytes stand for themselves in. */
+    bool readStringIfSame (std::string_view bytes) noexcept
+    {
+        if (! valueDue || hasFailed)
+            return false;
+
+        skipWhitespace();
+
+        if (! isQuotedAtPosition (bytes))
+            return false;
+
+        position += bytes.size() + 2;
+        valueDue = false;
+        return true;
+    }
 
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
@@ -241,15 +262,20 @@ private:
         holds nothing a string escapes or refuses. If so, steps over it. */
     bool isNameAtPosition (std::string_view name) noexcept
     {
-        const auto size = name.size();
-
-        if (static_cast<size_t> (end - position) < size + 2 || position[0] != '"' || position[size + 1] != '"' ||
-            ! isSameBytes (position + 1, name.data(), size))
+        if (! isQuotedAtPosition (name))
             return false;
 
-        memberName = std::string_view (position + 1, size);
-        position += size + 2;
+        memberName = std::string_view (position + 1, name.size());
+        position += name.size() + 2;
         return true;
+    }
+
+    /** Whether bytes stand at the position between quotes. */
+    bool isQuotedAtPosition (std::string_view bytes) const noexcept
+    {
+        const auto size = bytes.size();
+        return static_cast<size_t> (end - position) >= size + 2 && position[0] == '"' && position[size + 1] == '"' &&
+               isSameBytes (position + 1, bytes.data(), size);
     }
 
     /** Steps to the next member or element of the innermost object or array
@@ -313,7 +339,17 @@ private:
         return skipValue();
     }
 
-    inline bool expect (char c);
+    bool expect (char c)
+    {
+        skipWhitespace();
+
+        if (hasFailed || position == end || *position != c)
+            return fail();
+
+        ++position;
+        return true;
+    }
+
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
     bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
@@ -324,9 +360,27 @@ private:
     inline bool skipNumber();
     inline bool skipDigits();
     bool skipLiteral (const char* word);
-    inline bool takeTurn();
+    /** Whether a value may be read now; it is then no longer due. */
+    bool takeTurn()
+    {
+        if (levels.empty() ? topTaken : ! valueDue)
+            return fail();
+
+        valueDue = false;
+        topTaken = true;
+        return true;
+    }
+
     bool skipAny();
-    bool open (char bracket);
+    bool open (char bracket)
+    {
+        if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
+            return fail();
+
+        levels.push_back ({bracket == '{', true});
+        return true;
+    }
+
 
     const char* position;
     const char* const end;

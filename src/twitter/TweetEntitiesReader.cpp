@@ -1,5 +1,6 @@
 #include "twitter/TweetEntitiesReader.h"
 
+#include <algorithm>
 #include <array>
 
 namespace twitter
@@ -55,6 +56,9 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
     if (! json.readObject ({hashtagName, "start", "end", "indices"}, seen,
                            [this, &json, &tweet] (size_t)
                            {
+                               if (readKnownHashtag (json, tweet))
+                                   return true;
+
                                std::string_view bytes;
 
                                if (! json.readString (bytes))
@@ -73,6 +77,22 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
     return true;
 }
 
+bool TweetEntitiesReader::readKnownHashtag (StrictJsonReader& json, Tweet& tweet)
+{
+    // A tag the page named before, written the same way, is compared where it
+    // stands, without reading it first.
+    for (const auto& known : knownHashtags)
+    {
+        if (known.plain && json.readStringIfSame (known.bytes))
+        {
+            tweet.addHashtag (known.text);
+            return true;
+        }
+    }
+
+    return false;
+}
+
 juce::String TweetEntitiesReader::shareHashtag (std::string_view bytes)
 {
     for (const auto& known : knownHashtags)
@@ -82,7 +102,12 @@ juce::String TweetEntitiesReader::shareHashtag (std::string_view bytes)
     auto text = juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
 
     if (knownHashtags.size() < maximumKnownHashtags)
-        knownHashtags.push_back ({std::string (bytes), text});
+    {
+        const auto plain = std::none_of (bytes.begin(), bytes.end(),
+                                         [] (char c)
+                                         { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
+        knownHashtags.push_back ({std::string (bytes), text, plain});
+    }
 
     return text;
 }

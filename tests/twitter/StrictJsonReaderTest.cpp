@@ -276,3 +276,75 @@ TEST (MemberNames, ExpectedNameCutOffAnywhereIsRefused)
             << length;
 }
 } // namespace
+
+namespace
+{
+/** Whether readStringIfSame (bytes) took the one element of the array text,
+    and the element as the reader then reads it (whole or after it); nothing
+    when the reader refuses the text. */
+std::optional<std::pair<bool, std::string>> readIfSame (const std::string& text, std::string_view bytes)
+{
+    const std::vector<char> copy (text.begin(), text.end());
+    StrictJsonReader json (copy.data(), copy.size());
+
+    if (! json.enterArray() || ! json.nextElement())
+        return std::nullopt;
+
+    const auto same = json.readStringIfSame (bytes);
+    juce::String value (juce::CharPointer_UTF8 (bytes.data()), bytes.size());
+
+    if (! same && ! json.readString (value))
+        return std::nullopt;
+
+    if (json.nextElement() || ! json.isAtEnd())
+        return std::nullopt;
+
+    return std::make_pair (same, value.toStdString());
+}
+
+TEST (StringIfSame, TakesOnlyTheSameBytesAsTheyStand)
+{
+    using Read = std::pair<bool, std::string>;
+
+    const struct
+    {
+        const char* text;
+        const char* bytes;
+        std::optional<Read> read;
+    } cases[] = {
+        {R"(["Lib"])", "Lib", Read{true, "Lib"}},
+        {R"([  "Lib"  ])", "Lib", Read{true, "Lib"}},
+        {R"(["Libr"])", "Lib", Read{false, "Libr"}},
+        {R"(["Li"])", "Lib", Read{false, "Li"}},
+        {R"(["L\u0069b"])", "Lib", Read{false, "Lib"}},
+        {R"(["Lib\n"])", "Lib", Read{false, "Lib\n"}},
+        {R"(["Lib\\"])", "Lib", Read{false, "Lib\\"}},
+        {R"([""])", "", Read{true, ""}},
+        {R"(["x"])", "", Read{false, "x"}},
+        {"[\"L\xc3\xa9\"]", "L\xc3\xa9", Read{true, "L\xc3\xa9"}},
+        {R"([1])", "1", std::nullopt},
+        {R"(["Lib)", "Lib", std::nullopt},
+        {R"(["Lib"x])", "Lib", std::nullopt},
+    };
+
+    for (const auto& sameCase : cases)
+        EXPECT_EQ (readIfSame (sameCase.text, sameCase.bytes), sameCase.read) << sameCase.text;
+}
+
+TEST (StringIfSame, ReadsNothingWhereNoValueIsDue)
+{
+    const std::string text = R"(["Lib"])";
+    StrictJsonReader json (text.data(), text.size());
+
+    // At the top, and inside the array before nextElement(), no value is due.
+    EXPECT_FALSE (json.readStringIfSame ("[\"Lib\"]"));
+    ASSERT_TRUE (json.enterArray());
+    EXPECT_FALSE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.failed());
+    ASSERT_TRUE (json.nextElement());
+    EXPECT_TRUE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.nextElement());
+    EXPECT_TRUE (json.isAtEnd());
+}
+} // namespace
