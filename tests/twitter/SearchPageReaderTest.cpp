@@ -72,6 +72,26 @@ std::string manyUsersPage()
            users + R"({"id": "u17", "name": "again"}, {"id": "", "name": "no id"}]}})";
 }
 
+/** Forty tweets whose authors' ids are written with escapes, but for every
+    third; the users include every other one. */
+std::string escapedAuthorIdsPage()
+{
+    std::string data, users;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto id = std::to_string (100 + i);
+        const auto written = i % 3 == 0 ? id : "\\u003" + id.substr (0, 1) + id.substr (1);
+        data += std::string (i > 0 ? ", " : "") + R"({"id": ")" + std::to_string (1000 - i) +
+                R"(", "author_id": ")" + written + R"("})";
+
+        if (i % 2 == 0)
+            users += std::string (i > 0 ? ", " : "") + R"({"id": ")" + id + R"(", "name": "n)" + id + R"("})";
+    }
+
+    return R"({"data": [)" + data + R"(], "includes": {"users": [)" + users + "]}}";
+}
+
 std::vector<PageCase> makeCases()
 {
     const std::string text = R"("author_id": "12345", "text": )";
@@ -132,6 +152,7 @@ std::vector<PageCase> makeCases()
          true, 5},
 
         {"AuthorsAmongManyUsers", true, manyUsersPage(), true, 4},
+        {"EscapedAuthorIdsOfManyTweets", true, escapedAuthorIdsPage(), true, 40},
 
         // Members are looked for in the order the service writes them first:
         // any other order, anything between them and repeats must read alike.
