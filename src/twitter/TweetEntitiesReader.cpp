@@ -20,15 +20,18 @@ TweetEntitiesReader::TweetEntitiesReader (std::string_view hashtagNameToUse, boo
 bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
 {
     unsigned seen = 0;
+
+    // In the order both dialects write them; symbols and mentions are only skipped.
     const auto read =
-        json.readObject ({"hashtags", "urls"}, seen,
+        json.readObject ({"hashtags", "symbols", "user_mentions", "urls"}, seen,
                          [this, &json, &tweet] (size_t member)
                          {
                              return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
                                                 : json.readArray ([&] { return readUrl (json, tweet); });
-                         });
+                         },
+                         0b0110u);
 
-    return read && (! listsRequired || seen == 3u);
+    return read && (! listsRequired || seen == 0b1001u);
 }
 
 bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
