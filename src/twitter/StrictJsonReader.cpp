@@ -439,7 +439,17 @@ forcedinline bool StrictJsonReader::skipNumber()
         if (position < end && (*position == '+' || *position == '-'))
             ++position;
 
-        return skipDigits();
+        const auto* digits = position;
+
+        if (! skipDigits())
+            return false;
+
+        // The lenient reader adds an exponent up in an int, past its leading
+        // zeros: more than nine digits could overflow it.
+        while (position - digits > 1 && *digits == '0')
+            ++digits;
+
+        return position - digits <= 9 || fail();
     }
 
     return true;
