@@ -5,8 +5,8 @@
 #include <cstring>
 
 #if defined(__SSE2__) && (JUCE_GCC || JUCE_CLANG)
- #include <emmintrin.h>
- #define TOLMVESK_SCAN_16 1
+#include <emmintrin.h>
+#define TOLMVESK_SCAN_16 1
 #endif
 
 namespace twitter

@@ -274,8 +274,8 @@ private:
     bool isQuotedAtPosition (std::string_view bytes) const noexcept
     {
         const auto size = bytes.size();
-        return static_cast<size_t> (end - position) >= size + 2 && position[0] == '"' && position[size + 1] == '"' &&
-               isSameBytes (position + 1, bytes.data(), size);
+        return static_cast<size_t> (end - position) >= size + 2 && position[0] == '"' &&
+               position[size + 1] == '"' && isSameBytes (position + 1, bytes.data(), size);
     }
 
     /** Steps to the next member or element of the innermost object or array
@@ -380,7 +380,6 @@ private:
         levels.push_back ({bracket == '{', true});
         return true;
     }
-
 
     const char* position;
     const char* const end;

@@ -22,14 +22,14 @@ bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
     unsigned seen = 0;
 
     // In the order both dialects write them; symbols and mentions are only skipped.
-    const auto read =
-        json.readObject ({"hashtags", "symbols", "user_mentions", "urls"}, seen,
-                         [this, &json, &tweet] (size_t member)
-                         {
-                             return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
-                                                : json.readArray ([&] { return readUrl (json, tweet); });
-                         },
-                         0b0110u);
+    const auto read = json.readObject (
+        {"hashtags", "symbols", "user_mentions", "urls"}, seen,
+        [this, &json, &tweet] (size_t member)
+        {
+            return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
+                               : json.readArray ([&] { return readUrl (json, tweet); });
+        },
+        0b0110u);
 
     return read && (! listsRequired || seen == 0b1001u);
 }
@@ -40,9 +40,9 @@ bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
     unsigned seen = 0;
 
     // Listed in the order both dialects write them; only the first two are read.
-    if (! json.readObject ({"url", "expanded_url", "display_url", "start", "end", "indices"}, seen,
-                           [&json, &texts] (size_t member) { return json.readString (texts[member]); },
-                           0b111100u))
+    if (! json.readObject (
+            {"url", "expanded_url", "display_url", "start", "end", "indices"}, seen,
+            [&json, &texts] (size_t member) { return json.readString (texts[member]); }, 0b111100u))
         return false;
 
     tweet.addUrl (std::move (texts[1]), std::move (texts[0]));
@@ -56,21 +56,22 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
     // The tag's bytes stay valid only up to the next read: it is made into a
     // string at once. Its place is listed among both dialects' other members,
     // which are only skipped.
-    if (! json.readObject ({hashtagName, "start", "end", "indices"}, seen,
-                           [this, &json, &tweet] (size_t)
-                           {
-                               if (readKnownHashtag (json, tweet))
-                                   return true;
+    if (! json.readObject (
+            {hashtagName, "start", "end", "indices"}, seen,
+            [this, &json, &tweet] (size_t)
+            {
+                if (readKnownHashtag (json, tweet))
+                    return true;
 
-                               std::string_view bytes;
+                std::string_view bytes;
 
-                               if (! json.readString (bytes))
-                                   return false;
+                if (! json.readString (bytes))
+                    return false;
 
-                               tweet.addHashtag (shareHashtag (bytes));
-                               return true;
-                           },
-                           0b1110u))
+                tweet.addHashtag (shareHashtag (bytes));
+                return true;
+            },
+            0b1110u))
         return false;
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.
@@ -106,9 +107,9 @@ juce::String TweetEntitiesReader::shareHashtag (std::string_view bytes)
 
     if (knownHashtags.size() < maximumKnownHashtags)
     {
-        const auto plain = std::none_of (bytes.begin(), bytes.end(),
-                                         [] (char c)
-                                         { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
+        const auto plain = std::none_of (
+            bytes.begin(), bytes.end(),
+            [] (char c) { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
         knownHashtags.push_back ({std::string (bytes), text, plain});
     }
 

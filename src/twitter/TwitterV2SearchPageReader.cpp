@@ -55,20 +55,19 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
     unsigned seen = 0;
 
     // In the order the service writes them; "edit_history_tweet_ids" is only skipped.
-    const auto read =
-        json.readObject ({"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"},
-                         seen,
-                         [&] (size_t member)
-                         {
-                             if (member < 3)
-                                 return json.readString (texts[member]);
+    const auto read = json.readObject (
+        {"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"}, seen,
+        [&] (size_t member)
+        {
+            if (member < 3)
+                return json.readString (texts[member]);
 
-                             if (member == 6)
-                                 return json.readString (texts[3]);
+            if (member == 6)
+                return json.readString (texts[3]);
 
-                             return member == 3 ? readAuthorId (json, authorId) : entities.read (json, tweet);
-                         },
-                         1u << 4);
+            return member == 3 ? readAuthorId (json, authorId) : entities.read (json, tweet);
+        },
+        1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
@@ -91,7 +90,8 @@ bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json, std::strin
 
     const std::less<const char*> before;
 
-    if (before (authorId.data(), pageText.data()) || before (pageText.data() + pageText.size(), authorId.data()))
+    if (before (authorId.data(), pageText.data()) ||
+        before (pageText.data() + pageText.size(), authorId.data()))
         authorId = escapedAuthorIds.emplace_back (authorId);
 
     return true;

@@ -48,7 +48,7 @@ private:
     std::string_view pageText;                // the page being read
     std::vector<std::string_view> authorIds;  // each tweet's "author_id", in pageText or escapedAuthorIds
     std::deque<std::string> escapedAuthorIds; // the bytes of those written with escapes (their places stay)
-    std::vector<TwitterUser> users; // of "includes", "users", in reply order
+    std::vector<TwitterUser> users;           // of "includes", "users", in reply order
 
     JUCE_DECLARE_NON_COPYABLE (TwitterV2SearchPageReader)
 };

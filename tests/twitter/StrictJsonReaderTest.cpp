@@ -188,9 +188,8 @@ namespace
 {
 /** The members readObject() hands out, by index among the names, each with
     its string value; nothing when the reader refuses the text. */
-std::optional<std::vector<std::pair<int, std::string>>> readListed (const std::string& text,
-                                                                    std::initializer_list<std::string_view> names,
-                                                                    unsigned skipped)
+std::optional<std::vector<std::pair<int, std::string>>>
+readListed (const std::string& text, std::initializer_list<std::string_view> names, unsigned skipped)
 {
     const std::vector<char> bytes (text.begin(), text.end());
     StrictJsonReader json (bytes.data(), bytes.size());
