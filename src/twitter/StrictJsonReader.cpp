@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) && (JUCE_GCC || JUCE_CLANG)
+#include <emmintrin.h>
+#define TOLMVESK_SCAN_16 1
+#endif
+
 namespace twitter
 {
 namespace
@@ -49,8 +54,27 @@ std::uint64_t findOtherBytes (std::uint64_t word) noexcept
 }
 
 /** The first byte from p on that is not plain, or end. */
-const char* skipPlain (const char* p, const char* end) noexcept
+forcedinline const char* skipPlain (const char* p, const char* end) noexcept
 {
+#if TOLMVESK_SCAN_16
+    // Sixteen bytes at a time: compared as signed, every byte from 0x80 on is
+    // below the space as well as the control characters.
+    const auto space = _mm_set1_epi8 (0x20), quote = _mm_set1_epi8 ('"'), backslash = _mm_set1_epi8 ('\\');
+
+    while (end - p >= 16)
+    {
+        const auto bytes = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (p));
+        const auto others =
+            _mm_or_si128 (_mm_cmplt_epi8 (bytes, space),
+                          _mm_or_si128 (_mm_cmpeq_epi8 (bytes, quote), _mm_cmpeq_epi8 (bytes, backslash)));
+
+        if (const auto mask = _mm_movemask_epi8 (others); mask != 0)
+            return p + __builtin_ctz (static_cast<unsigned> (mask));
+
+        p += 16;
+    }
+#endif
+
     while (end - p >= 8)
     {
         std::uint64_t word;
@@ -73,43 +97,6 @@ const char* skipPlain (const char* p, const char* end) noexcept
         ++p;
 
     return p;
-}
-
-template <typename Word>
-Word load (const char* bytes) noexcept
-{
-    Word word;
-    std::memcpy (&word, bytes, sizeof (word));
-    return word;
-}
-
-/** Whether two runs of size bytes are the same, a word at a time: the last
-    word read overlaps the one before it rather than reading past the end. */
-forcedinline bool isSame (const char* a, const char* b, size_t size) noexcept
-{
-    if (size >= 8)
-    {
-        for (size_t i = 0; i + 8 < size; i += 8)
-            if (load<std::uint64_t> (a + i) != load<std::uint64_t> (b + i))
-                return false;
-
-        return load<std::uint64_t> (a + size - 8) == load<std::uint64_t> (b + size - 8);
-    }
-
-    if (size >= 4)
-        return load<std::uint32_t> (a) == load<std::uint32_t> (b) &&
-               load<std::uint32_t> (a + size - 4) == load<std::uint32_t> (b + size - 4);
-
-    for (size_t i = 0; i < size; ++i)
-        if (a[i] != b[i])
-            return false;
-
-    return true;
-}
-
-bool isWhitespace (char c) noexcept
-{
-    return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
 }
 
 bool isDigit (char c) noexcept
@@ -151,24 +138,6 @@ bool StrictJsonReader::fail()
     return false;
 }
 
-forcedinline void StrictJsonReader::skipWhitespace() noexcept
-{
-    // Replies are written with a space after each comma and colon, if any.
-    while (position < end && isWhitespace (*position))
-        ++position;
-}
-
-forcedinline bool StrictJsonReader::expect (char c)
-{
-    skipWhitespace();
-
-    if (hasFailed || position == end || *position != c)
-        return fail();
-
-    ++position;
-    return true;
-}
-
 StrictJsonReader::Kind StrictJsonReader::peek()
 {
     skipWhitespace();
@@ -194,71 +163,6 @@ StrictJsonReader::Kind StrictJsonReader::peek()
     }
 }
 
-forcedinline bool StrictJsonReader::takeTurn()
-{
-    if (levels.empty() ? topTaken : ! valueDue)
-        return fail();
-
-    valueDue = false;
-    topTaken = true;
-    return true;
-}
-
-bool StrictJsonReader::open (char bracket)
-{
-    if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
-        return fail();
-
-    levels.push_back ({bracket == '{', true});
-    return true;
-}
-
-forcedinline bool StrictJsonReader::next (char closing)
-{
-    if (hasFailed || valueDue || levels.empty())
-        return fail();
-
-    auto& level = levels.back();
-
-    if (level.object != (closing == '}'))
-        return fail();
-
-    skipWhitespace();
-
-    if (position == end)
-        return fail();
-
-    if (*position == closing)
-    {
-        ++position;
-        levels.pop_back();
-        return false;
-    }
-
-    if (level.atFirst)
-        level.atFirst = false;
-    else if (*position++ != ',')
-        return fail();
-
-    valueDue = true;
-    return true;
-}
-
-bool StrictJsonReader::enterObject()
-{
-    return takeTurn() && open ('{');
-}
-
-bool StrictJsonReader::enterArray()
-{
-    return takeTurn() && open ('[');
-}
-
-bool StrictJsonReader::nextElement()
-{
-    return next (']');
-}
-
 bool StrictJsonReader::nextMember()
 {
     return next ('}') && readName();
@@ -267,10 +171,11 @@ bool StrictJsonReader::nextMember()
 bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names, size_t& index)
 {
     index = names.size();
+    return next ('}') && readListedName (names, index);
+}
 
-    if (! next ('}'))
-        return false;
-
+bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> names, size_t& index)
+{
     skipWhitespace();
 
     // Names are short and nearly always plain: such a one is read up to its
@@ -304,7 +209,7 @@ forcedinline size_t StrictJsonReader::findName (std::initializer_list<std::strin
     {
         const auto candidate = names.begin()[i];
 
-        if (candidate.size() == name.size() && isSame (candidate.data(), name.data(), name.size()))
+        if (candidate.size() == name.size() && isSameBytes (candidate.data(), name.data(), name.size()))
             return i;
     }
 
@@ -534,7 +439,17 @@ forcedinline bool StrictJsonReader::skipNumber()
         if (position < end && (*position == '+' || *position == '-'))
             ++position;
 
-        return skipDigits();
+        const auto* digits = position;
+
+        if (! skipDigits())
+            return false;
+
+        // The lenient reader adds an exponent up in an int, past its leading
+        // zeros: more than nine digits could overflow it.
+        while (position - digits > 1 && *digits == '0')
+            ++digits;
+
+        return position - digits <= 9 || fail();
     }
 
     return true;

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -44,7 +46,7 @@ public:
     /** The kind of the next value, after any white space. */
     Kind peek();
 
-    bool enterObject();
+    bool enterObject() { return takeTurn() && open ('{'); }
 
     /** Steps to the next member of the object entered last, up to its value;
         false at its end or on a failure. */
@@ -54,15 +56,56 @@ public:
         names.size() for none; no name is empty. */
     bool nextMember (std::initializer_list<std::string_view> names, size_t& index);
 
+    /** The same, comparing names[expected] first with the text as it stands:
+        the service writes the members of its objects in one order, so that
+        one comparison nearly always finds the name; the names after it come
+        next, before the full scan. No name holds a quote, a
+        backslash or a control character (so that a name equal to it byte for
+        byte is it, unescaped). Inline: it is the step every member takes. */
+    bool nextMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index)
+    {
+        index = names.size();
+
+        if (! next ('}'))
+            return false;
+
+        skipWhitespace();
+
+        // Then each other name in turn: a name the service leaves out is
+        // passed over in one comparison more.
+        for (auto i = expected;;)
+        {
+            if (isNameAtPosition (names.begin()[i]))
+            {
+                index = i;
+                break;
+            }
+
+            if (++i == names.size())
+                i = 0;
+
+            if (i == expected)
+                return readListedName (names, index);
+        }
+
+        skipWhitespace();
+
+        if (position == end || *position != ':')
+            return fail();
+
+        ++position;
+        return true;
+    }
+
     /** The name of the member nextMember() stepped to, unescaped; valid
         until the reader reads on. */
     std::string_view getMemberName() const noexcept { return memberName; }
 
-    bool enterArray();
+    bool enterArray() { return takeTurn() && open ('['); }
 
     /** Steps to the next element of the array entered last; false at its end
         or on a failure. */
-    bool nextElement();
+    bool nextElement() { return next (']'); }
 
     /** Reads a string value; anything else fails. */
     bool readString (juce::String& value);
@@ -71,15 +114,45 @@ public:
         the reader reads on. Anything else fails. */
     bool readString (std::string_view& value);
 
+    /** Reads a string value whose bytes stand in the text exactly as given,
+        unescaped, between its quotes: true when it did. Otherwise (or when
+        no member's or element's value is due) it reads nothing and fails
+        nothing, for readString() to read whatever comes. bytes: valid UTF-8
+        without a quote, a backslash or a control character, as the value of
+        a string such bytes stand for themselves in. */
+    bool readStringIfSame (std::string_view bytes) noexcept
+    {
+        if (! valueDue || hasFailed)
+            return false;
+
+        skipWhitespace();
+
+        if (! isQuotedAtPosition (bytes))
+            return false;
+
+        position += bytes.size() + 2;
+        valueDue = false;
+        return true;
+    }
+
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
 
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
-        the last). seen: bit i set for each names[i] read; no name is empty. */
+        the last). seen: bit i set for each names[i] read; no name is empty
+        and none holds a quote, a backslash or a control character.
+
+        The names are best listed in the order the service writes them: each
+        is looked for first after the one read last. A member whose name has
+        its bit set in skipped is skipped as an unlisted one is (any value, as
+        often as it comes, no bit in seen): such names are listed only so that
+        they keep that order.
+    */
     template <typename ReadMember>
-    bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember)
+    bool readObject (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember,
+                     unsigned skipped = 0)
     {
         seen = 0;
 
@@ -87,9 +160,9 @@ public:
         if (! enterObject())
             return fail();
 
-        size_t index = 0;
+        size_t index = 0, expected = 0;
 
-        while (nextMember (names, index))
+        while (nextMember (names, expected, index))
         {
             if (index == names.size())
             {
@@ -99,7 +172,16 @@ public:
                 continue;
             }
 
+            expected = index + 1 < names.size() ? index + 1 : 0;
             const auto bit = 1u << index;
+
+            if ((skipped & bit) != 0)
+            {
+                if (! skipListedValue())
+                    return false;
+
+                continue;
+            }
 
             if ((seen & bit) != 0 || ! readMember (index))
                 return fail();
@@ -131,11 +213,146 @@ public:
 
 private:
     bool fail();
-    // The few steps every value takes, inlined where they are defined.
-    inline void skipWhitespace() noexcept;
-    inline bool expect (char c);
+
+    static bool isWhitespace (char c) noexcept
+    {
+        return static_cast<unsigned char> (c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
+    }
+
+    void skipWhitespace() noexcept
+    {
+        // Replies are written with a space after each comma and colon, if any.
+        while (position < end && isWhitespace (*position))
+            ++position;
+    }
+
+    template <typename Word>
+    static Word load (const char* bytes) noexcept
+    {
+        Word word;
+        std::memcpy (&word, bytes, sizeof (word));
+        return word;
+    }
+
+    /** Whether two runs of size bytes are the same, a word at a time: the last
+        word read overlaps the one before it rather than reading past the end. */
+    static bool isSameBytes (const char* a, const char* b, size_t size) noexcept
+    {
+        if (size >= 8)
+        {
+            for (size_t i = 0; i + 8 < size; i += 8)
+                if (load<std::uint64_t> (a + i) != load<std::uint64_t> (b + i))
+                    return false;
+
+            return load<std::uint64_t> (a + size - 8) == load<std::uint64_t> (b + size - 8);
+        }
+
+        if (size >= 4)
+            return load<std::uint32_t> (a) == load<std::uint32_t> (b) &&
+                   load<std::uint32_t> (a + size - 4) == load<std::uint32_t> (b + size - 4);
+
+        for (size_t i = 0; i < size; ++i)
+            if (a[i] != b[i])
+                return false;
+
+        return true;
+    }
+
+    /** Whether name stands at the position between quotes, as it is: it
+        holds nothing a string escapes or refuses. If so, steps over it. */
+    bool isNameAtPosition (std::string_view name) noexcept
+    {
+        if (! isQuotedAtPosition (name))
+            return false;
+
+        memberName = std::string_view (position + 1, name.size());
+        position += name.size() + 2;
+        return true;
+    }
+
+    /** Whether bytes stand at the position between quotes. */
+    bool isQuotedAtPosition (std::string_view bytes) const noexcept
+    {
+        const auto size = bytes.size();
+        return static_cast<size_t> (end - position) >= size + 2 && position[0] == '"' &&
+               position[size + 1] == '"' && isSameBytes (position + 1, bytes.data(), size);
+    }
+
+    /** Steps to the next member or element of the innermost object or array
+        (closing names which): false at its end or on a failure. */
+    bool next (char closing)
+    {
+        if (hasFailed || valueDue || levels.empty())
+            return fail();
+
+        auto& level = levels.back();
+
+        if (level.object != (closing == '}'))
+            return fail();
+
+        skipWhitespace();
+
+        if (position == end)
+            return fail();
+
+        if (*position == closing)
+        {
+            ++position;
+            levels.pop_back();
+            return false;
+        }
+
+        if (level.atFirst)
+            level.atFirst = false;
+        else if (*position++ != ',')
+            return fail();
+
+        valueDue = true;
+        return true;
+    }
+
+    /** skipValue() for a listed member only skipped: nearly always a small
+        whole number, whose digits are stepped over right here. */
+    bool skipListedValue()
+    {
+        if (valueDue && ! hasFailed)
+        {
+            skipWhitespace();
+            const auto* digits = position;
+            auto* after = digits;
+
+            // Up to 18 digits, not a leading zero, and then neither a fraction nor an exponent.
+            if (after < end && *after >= '1' && *after <= '9')
+            {
+                while (++after < end && *after >= '0' && *after <= '9')
+                    ;
+
+                if (after < end && after - digits < 19 && *after != '.' && *after != 'e' && *after != 'E')
+                {
+                    valueDue = false;
+                    position = after;
+                    return true;
+                }
+            }
+        }
+
+        return skipValue();
+    }
+
+    bool expect (char c)
+    {
+        skipWhitespace();
+
+        if (hasFailed || position == end || *position != c)
+            return fail();
+
+        ++position;
+        return true;
+    }
+
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
+    bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
@@ -143,10 +360,26 @@ private:
     inline bool skipNumber();
     inline bool skipDigits();
     bool skipLiteral (const char* word);
-    inline bool takeTurn();
+    /** Whether a value may be read now; it is then no longer due. */
+    bool takeTurn()
+    {
+        if (levels.empty() ? topTaken : ! valueDue)
+            return fail();
+
+        valueDue = false;
+        topTaken = true;
+        return true;
+    }
+
     bool skipAny();
-    bool open (char bracket);
-    inline bool next (char closing);
+    bool open (char bracket)
+    {
+        if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
+            return fail();
+
+        levels.push_back ({bracket == '{', true});
+        return true;
+    }
 
     const char* position;
     const char* const end;

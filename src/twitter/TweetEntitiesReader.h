@@ -39,7 +39,10 @@ private:
     {
         std::string bytes;
         juce::String text;
+        bool plain; // no quote, backslash or control character: the bytes stand as they are in the text
     };
+
+    bool readKnownHashtag (StrictJsonReader& json, Tweet& tweet);
 
     std::vector<KnownHashtag> knownHashtags; // the page's first few distinct ones
 

@@ -37,28 +37,32 @@ bool TwitterSearchPageReader::read (const char* text, size_t numBytes)
 bool TwitterSearchPageReader::readTweet (StrictJsonReader& json, TweetEntitiesReader& entities)
 {
     Tweet tweet;
-    std::array<juce::String, 4> texts; // id_str, text, source, created_at
+    std::array<juce::String, 4> texts; // created_at, id_str, text, source
     unsigned seen = 0;
 
+    // In the order the service writes them.
     const auto read =
-        json.readObject ({"id_str", "text", "source", "created_at", "user", "entities"}, seen,
+        json.readObject ({"created_at", "id_str", "text", "entities", "source", "user"}, seen,
                          [&] (size_t member)
                          {
-                             if (member < texts.size())
+                             if (member < 3)
                                  return json.readString (texts[member]);
 
-                             return member == 4 ? readUser (json, tweet) : entities.read (json, tweet);
+                             if (member == 4)
+                                 return json.readString (texts[3]);
+
+                             return member == 5 ? readUser (json, tweet) : entities.read (json, tweet);
                          });
 
-    constexpr unsigned required = 1u | (1u << 4) | (1u << 5);
+    constexpr unsigned required = (1u << 1) | (1u << 3) | (1u << 5);
 
     if (! read || (seen & required) != required)
         return false;
 
-    tweet.setId (std::move (texts[0]));
-    tweet.setText (std::move (texts[1]));
-    tweet.setSource (std::move (texts[2]));
-    tweet.setDate (std::move (texts[3]));
+    tweet.setDate (std::move (texts[0]));
+    tweet.setId (std::move (texts[1]));
+    tweet.setText (std::move (texts[2]));
+    tweet.setSource (std::move (texts[3]));
     tweets.push_back (std::move (tweet));
     return true;
 }

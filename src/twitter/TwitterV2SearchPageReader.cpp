@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -13,7 +14,8 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
 {
     tweets.clear();
     authorIds.clear();
-    authorIdBytes.clear();
+    escapedAuthorIds.clear();
+    pageText = std::string_view (text, numBytes);
     users.clear();
 
     // A tweet takes a few hundred bytes of the reply; a full page holds a hundred.
@@ -48,41 +50,50 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
 {
     // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
     auto& tweet = tweets.emplace_back();
-    std::array<juce::String, 4> texts; // id, text, source, created_at
-    const auto authorIdStart = authorIdBytes.size();
+    std::array<juce::String, 4> texts; // id, text, created_at, source
+    std::string_view authorId;
     unsigned seen = 0;
 
-    const auto read =
-        json.readObject ({"id", "text", "source", "created_at", "author_id", "entities"}, seen,
-                         [&] (size_t member)
-                         {
-                             if (member < texts.size())
-                                 return json.readString (texts[member]);
+    // In the order the service writes them; "edit_history_tweet_ids" is only skipped.
+    const auto read = json.readObject (
+        {"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"}, seen,
+        [&] (size_t member)
+        {
+            if (member < 3)
+                return json.readString (texts[member]);
 
-                             return member == 4 ? readAuthorId (json) : entities.read (json, tweet);
-                         });
+            if (member == 6)
+                return json.readString (texts[3]);
+
+            return member == 3 ? readAuthorId (json, authorId) : entities.read (json, tweet);
+        },
+        1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
 
     tweet.setId (std::move (texts[0]));
     tweet.setText (std::move (texts[1]));
-    tweet.setSource (std::move (texts[2]));
-    tweet.setDate (std::move (texts[3]));
-    authorIds.emplace_back (authorIdStart, authorIdBytes.size() - authorIdStart);
+    tweet.setDate (std::move (texts[2]));
+    tweet.setSource (std::move (texts[3]));
+    authorIds.push_back (authorId);
     return true;
 }
 
-bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json)
+bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json, std::string_view& authorId)
 {
     // Only looked up among the users: kept as bytes, made into a string only
-    // for an author the page does not include.
-    std::string_view bytes;
-
-    if (! json.readString (bytes))
+    // for an author the page does not include. Bytes as they stand in the
+    // page are seen there; an escaped id's are kept.
+    if (! json.readString (authorId))
         return false;
 
-    authorIdBytes.append (bytes);
+    const std::less<const char*> before;
+
+    if (before (authorId.data(), pageText.data()) ||
+        before (pageText.data() + pageText.size(), authorId.data()))
+        authorId = escapedAuthorIds.emplace_back (authorId);
+
     return true;
 }
 
@@ -124,8 +135,7 @@ bool TwitterV2SearchPageReader::readUser (StrictJsonReader& json)
 
 std::string_view TwitterV2SearchPageReader::getAuthorId (size_t tweet) const noexcept
 {
-    const auto [start, length] = authorIds[tweet];
-    return std::string_view (authorIdBytes).substr (start, length);
+    return authorIds[tweet];
 }
 
 void TwitterV2SearchPageReader::attachAuthors()

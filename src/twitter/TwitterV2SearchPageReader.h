@@ -5,9 +5,9 @@
 #include "twitter/TweetEntitiesReader.h"
 #include "twitter/TwitterUser.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace twitter
@@ -38,17 +38,17 @@ private:
     static constexpr size_t fewUsers = 16;  // up to which authors are looked for one by one
 
     bool readTweet (StrictJsonReader& json, TweetEntitiesReader& entities);
-    bool readAuthorId (StrictJsonReader& json);
+    bool readAuthorId (StrictJsonReader& json, std::string_view& authorId);
     bool readIncludes (StrictJsonReader& json);
     bool readUser (StrictJsonReader& json);
     std::string_view getAuthorId (size_t tweet) const noexcept;
     void attachAuthors();
 
     std::vector<Tweet> tweets;
-    std::string authorIdBytes; // every tweet's "author_id", one after another
-    std::vector<std::pair<size_t, size_t>>
-        authorIds;                  // start and length in authorIdBytes, in step with tweets
-    std::vector<TwitterUser> users; // of "includes", "users", in reply order
+    std::string_view pageText;                // the page being read
+    std::vector<std::string_view> authorIds;  // each tweet's "author_id", in pageText or escapedAuthorIds
+    std::deque<std::string> escapedAuthorIds; // the bytes of those written with escapes (their places stay)
+    std::vector<TwitterUser> users;           // of "includes", "users", in reply order
 
     JUCE_DECLARE_NON_COPYABLE (TwitterV2SearchPageReader)
 };

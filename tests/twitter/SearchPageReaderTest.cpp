@@ -72,6 +72,26 @@ std::string manyUsersPage()
            users + R"({"id": "u17", "name": "again"}, {"id": "", "name": "no id"}]}})";
 }
 
+/** Forty tweets whose authors' ids are written with escapes, but for every
+    third; the users include every other one. */
+std::string escapedAuthorIdsPage()
+{
+    std::string data, users;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto id = std::to_string (100 + i);
+        const auto written = i % 3 == 0 ? id : "\\u003" + id.substr (0, 1) + id.substr (1);
+        data += std::string (i > 0 ? ", " : "") + R"({"id": ")" + std::to_string (1000 - i) +
+                R"(", "author_id": ")" + written + R"("})";
+
+        if (i % 2 == 0)
+            users += std::string (i > 0 ? ", " : "") + R"({"id": ")" + id + R"(", "name": "n)" + id + R"("})";
+    }
+
+    return R"({"data": [)" + data + R"(], "includes": {"users": [)" + users + "]}}";
+}
+
 std::vector<PageCase> makeCases()
 {
     const std::string text = R"("author_id": "12345", "text": )";
@@ -132,10 +152,85 @@ std::vector<PageCase> makeCases()
          true, 5},
 
         {"AuthorsAmongManyUsers", true, manyUsersPage(), true, 4},
+        {"EscapedAuthorIdsOfManyTweets", true, escapedAuthorIdsPage(), true, 40},
+
+        // Members are looked for in the order the service writes them first:
+        // any other order, anything between them and repeats must read alike.
+        {"MembersInTheServiceOrder", true,
+         R"({"data": [{"id": "2", "text": "t #a https://t.co/x", "created_at": "2026-12-13T08:31:49.000Z",
+           "author_id": "12345", "edit_history_tweet_ids": ["2"], "entities": {"hashtags": [{"tag": "a",
+           "start": 2, "end": 4}], "urls": [{"url": "https://t.co/x", "expanded_url": "https://e.com/x",
+           "display_url": "e.com/x", "start": 5, "end": 19}]}, "source": "s"}], "includes": {"users": [
+           {"id": "12345", "name": "Ann", "username": "ann", "profile_image_url": "https://e.com/a.png"}]}})",
+         true, 1},
+        {"MembersInOtherOrders", true,
+         R"({"includes": {"users": [{"profile_image_url": "p", "username": "ann", "name": "Ann", "id": "12345"}]},
+           "data": [{"entities": {"urls": [{"end": 19, "display_url": "e.com/x", "expanded_url": "https://e.com/x",
+           "url": "https://t.co/x"}, {"expanded_url": "https://e.com/y", "start": 1, "url": "https://t.co/y"}],
+           "hashtags": [{"end": 4, "start": 2, "tag": "a"}, {"start": 0, "tag": "b", "end": 1}]},
+           "source": "s", "author_id": "12345", "created_at": "c", "text": "t", "id": "2"},
+           {"text": "u", "id": "1", "entities": {"hashtags": [{"tag": "a"}]}}]})",
+         true, 2},
+        {"UnknownMembersBetween", true,
+         R"({"data": [{"x": 1, "id": "2", "id ": 0, "text": "t", "textt": "u", "created_at": "c", "author": "9",
+           "author_id": "12345", "entities": {"symbols": [], "hashtags": [{"tag": "a", "tags": "b", "start": 2,
+           "st": 0, "end": 4, "ends": 5}], "user_mentions": [], "urls": [{"url": "u", "urls": "v",
+           "expanded_url": "e", "expanded": "f", "display_url": "d"}]}, "lang": "en"}]})",
+         true, 1},
+        {"SkippedMembersRepeated", true,
+         R"({"data": [{"id": "2", "edit_history_tweet_ids": ["2"], "edit_history_tweet_ids": 5,
+           "entities": {"hashtags": [{"tag": "a", "start": 1, "start": "two", "end": [3], "end": {"end": 4}}],
+           "urls": [{"url": "u", "display_url": "a", "display_url": "b", "expanded_url": "e", "indices": null,
+           "indices": [1, 2]}]}}]})",
+         true, 1},
+        {"TagTwice", true, v2Page (R"("entities": {"hashtags": [{"tag": "a", "start": 1, "tag": "b"}]})"),
+         false, 0},
+        {"UrlTwice", true,
+         v2Page (
+             R"("entities": {"urls": [{"url": "a", "expanded_url": "b", "display_url": "c", "url": "d"}]})"),
+         false, 0},
+        {"SkippedMemberBroken", true, v2Page (R"("entities": {"hashtags": [{"tag": "a", "start": 01}]})"),
+         false, 0},
+        // A tag the page named before is compared where it stands: only
+        // when written plainly and exactly, never as part of another string.
+        {"KnownTagsWrittenOtherwise", true,
+         R"({"data": [{"id": "2", "entities": {"hashtags": [{"tag": "Lib"}, {"tag": "Li"}, {"tag": "Libr"},
+           {"tag": "L\u0069b"}, {"tag": "Lib"}, {"tag" : "Lib" }, {"tag": "L\u00e9"}, {"tag": "Lé"}]}},
+           {"id": "1", "entities": {"hashtags": [{"tag": "Lé"}, {"tag": "Lib\\"}, {"tag": "Lib\\n"},
+           {"tag": ""}, {"tag": ""}]}}]})",
+         true, 2},
+        {"KnownTagsWithEscapes", true,
+         R"({"data": [{"id": "2", "entities": {"hashtags": [{"tag": "a\"b"}, {"tag": "a\\b"}, {"tag": "a\nb"}]}},
+           {"id": "1", "entities": {"hashtags": [{"tag": "a\bb"}, {"tag": "a\\b"}, {"tag": "a\"b"}]}}]})",
+         true, 2},
+        {"KnownTagWithAQuoteThenItRaw", true,
+         R"({"data": [{"id": "2", "entities": {"hashtags": [{"tag": "a\"b"}, {"tag": "a"b"}]}}]})", false, 0},
+        {"KnownTagCutOff", true,
+         R"({"data": [{"id": "2", "entities": {"hashtags": [{"tag": "Lib"}, {"tag": "Lib)", false, 0},
+        {"V1SymbolsAndMentionsRepeated", false,
+         v1Page (v1User +
+                 R"(, "entities": {"hashtags": [], "symbols": [], "symbols": {}, "user_mentions": [1],
+           "urls": [], "user_mentions": null})"),
+         true, 1},
+        {"V1WithoutUrls", false, v1Page (v1User + R"(, "entities": {"hashtags": [], "symbols": []})"), false,
+         0},
+        {"V1UrlsTwice", false, v1Page (v1User + R"(, "entities": {"hashtags": [], "urls": [], "urls": []})"),
+         false, 0},
+        {"V1MembersInOtherOrders", false,
+         R"({"statuses": [{"entities": {"urls": [{"indices": [1, 2], "expanded_url": "e", "url": "u"}],
+           "hashtags": [{"indices": [0, 1], "text": "a"}, {"text": "b", "indices": [2, 3], "indices": []}]},
+           "user": {"screen_name": "ann", "id_str": "12345", "name": "Ann"}, "text": "t", "id_str": "1",
+           "created_at": "c"}]})",
+         true, 1},
         // Numbers, where the page does not read them.
         {"OddNumbers", true, v2Page (text + R"("t", "m": [0, -0, -0.5e+3, 1E2, 1e-2, 12.5E+07,
            9223372036854775807, -9223372036854775807, 0.0000000000000000000001])"),
          true, 1},
+        {"ExponentOfNineDigits", true,
+         v2Page (text + R"("t", "m": [1e999999999, -2E-000000000000999999999])"), true, 1},
+        {"ExponentBeyondAnInt", true, v2Page (text + R"("t", "m": 1E2321234567)"), false, 0},
+        {"ExponentBeyondAnIntInTheMetadata", false,
+         R"({"statuses": [], "search_metadata": {"max_id": 1E02321234567890123}})", false, 0},
         {"IntegerBeyond64Bits", true, v2Page (text + R"("t", "m": 9223372036854775808)"), false, 0},
         {"LeadingZero", true, v2Page (text + R"("t", "m": 007)"), false, 0},
         {"NumberWithoutDigits", true, v2Page (text + R"("t", "m": -)"), false, 0},

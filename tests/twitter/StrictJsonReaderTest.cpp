@@ -183,3 +183,167 @@ TEST (MemberNames, AreRefusedCutOffAnywhere)
             << length;
 }
 } // namespace
+
+namespace
+{
+/** The members readObject() hands out, by index among the names, each with
+    its string value; nothing when the reader refuses the text. */
+std::optional<std::vector<std::pair<int, std::string>>>
+readListed (const std::string& text, std::initializer_list<std::string_view> names, unsigned skipped)
+{
+    const std::vector<char> bytes (text.begin(), text.end());
+    StrictJsonReader json (bytes.data(), bytes.size());
+    std::vector<std::pair<int, std::string>> read;
+    unsigned seen = 0;
+
+    if (! json.readObject (
+            names, seen,
+            [&] (size_t member)
+            {
+                juce::String value;
+
+                if (! json.readString (value))
+                    return false;
+
+                read.emplace_back (static_cast<int> (member), value.toStdString());
+                return true;
+            },
+            skipped) ||
+        ! json.isAtEnd())
+        return std::nullopt;
+
+    unsigned expectedSeen = 0;
+
+    for (const auto& member : read)
+        expectedSeen |= 1u << member.first;
+
+    if (seen != expectedSeen)
+        return std::nullopt;
+
+    return read;
+}
+
+using Listed = std::vector<std::pair<int, std::string>>;
+
+// Each name is looked for first after the one read last: whatever the order
+// of the members, whatever comes between them, each must be read as the
+// plain search reads it, and a name read twice must fail all the same. The
+// names skipped (b here) are as free as unlisted ones.
+TEST (MemberNames, ReadAlikeInAnyOrder)
+{
+    const std::initializer_list<std::string_view> names = {"id", "b", "text", "id_str"};
+    constexpr unsigned skipped = 0b10u;
+
+    const struct
+    {
+        const char* text;
+        std::optional<Listed> read;
+    } cases[] = {
+        {R"({"id": "1", "b": 2, "text": "t", "id_str": "s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"id_str": "s", "text": "t", "b": 2, "id": "1"})", Listed{{3, "s"}, {2, "t"}, {0, "1"}}},
+        {R"({"text": "t", "id": "1"})", Listed{{2, "t"}, {0, "1"}}},
+        {R"({"id": "1", "x": 0, "text": "t", "y": {"id": "no"}, "id_str": "s"})",
+         Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"b": 1, "b": [2], "b": {"b": 3}, "id": "1", "b": "4"})", Listed{{0, "1"}}},
+        {R"({"id": "1", "id": "2"})", std::nullopt},
+        {R"({"id": "1", "text": "t", "id": "2"})", std::nullopt},
+        {R"({"id_str": "s", "id": "1", "text": "t", "id_str": "s"})", std::nullopt},
+        {R"({"id": "1", "te": "x", "textt": "y", "text": "t"})", Listed{{0, "1"}, {2, "t"}}},
+        {R"({"id": "1", "tex\u0074": "t", "id_s\u0074r": "s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"id": "1", "text\"": "x", "text\\": "y"})", Listed{{0, "1"}}},
+        {R"({"id": "1","text"  :  "t"  ,  "id_str":"s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"id": "1", "text)", std::nullopt},
+        {R"({"id": "1", "text")", std::nullopt},
+        {R"({"id": "1", "text" "t"})", std::nullopt},
+        {R"({"id": "1", "b": 01})", std::nullopt},
+        {R"({"id": 1})", std::nullopt},
+        {R"({})", Listed{}},
+    };
+
+    for (const auto& listedCase : cases)
+        EXPECT_EQ (readListed (listedCase.text, names, skipped), listedCase.read) << listedCase.text;
+}
+
+// The expected name is compared straight on the text: a text that ends
+// anywhere inside it, or right after it, is refused and never read past.
+TEST (MemberNames, ExpectedNameCutOffAnywhereIsRefused)
+{
+    const std::string whole = R"({"id": "1", "expanded_url": "u", "text": "t"})";
+
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE (readListed (whole.substr (0, length), {"id", "expanded_url", "text"}, 0).has_value())
+            << length;
+}
+} // namespace
+
+namespace
+{
+/** Whether readStringIfSame (bytes) took the one element of the array text,
+    and the element as the reader then reads it (whole or after it); nothing
+    when the reader refuses the text. */
+std::optional<std::pair<bool, std::string>> readIfSame (const std::string& text, std::string_view bytes)
+{
+    const std::vector<char> copy (text.begin(), text.end());
+    StrictJsonReader json (copy.data(), copy.size());
+
+    if (! json.enterArray() || ! json.nextElement())
+        return std::nullopt;
+
+    const auto same = json.readStringIfSame (bytes);
+    juce::String value (juce::CharPointer_UTF8 (bytes.data()), bytes.size());
+
+    if (! same && ! json.readString (value))
+        return std::nullopt;
+
+    if (json.nextElement() || ! json.isAtEnd())
+        return std::nullopt;
+
+    return std::make_pair (same, value.toStdString());
+}
+
+TEST (StringIfSame, TakesOnlyTheSameBytesAsTheyStand)
+{
+    using Read = std::pair<bool, std::string>;
+
+    const struct
+    {
+        const char* text;
+        const char* bytes;
+        std::optional<Read> read;
+    } cases[] = {
+        {R"(["Lib"])", "Lib", Read{true, "Lib"}},
+        {R"([  "Lib"  ])", "Lib", Read{true, "Lib"}},
+        {R"(["Libr"])", "Lib", Read{false, "Libr"}},
+        {R"(["Li"])", "Lib", Read{false, "Li"}},
+        {R"(["L\u0069b"])", "Lib", Read{false, "Lib"}},
+        {R"(["Lib\n"])", "Lib", Read{false, "Lib\n"}},
+        {R"(["Lib\\"])", "Lib", Read{false, "Lib\\"}},
+        {R"([""])", "", Read{true, ""}},
+        {R"(["x"])", "", Read{false, "x"}},
+        {"[\"L\xc3\xa9\"]", "L\xc3\xa9", Read{true, "L\xc3\xa9"}},
+        {R"([1])", "1", std::nullopt},
+        {R"(["Lib)", "Lib", std::nullopt},
+        {R"(["Lib"x])", "Lib", std::nullopt},
+    };
+
+    for (const auto& sameCase : cases)
+        EXPECT_EQ (readIfSame (sameCase.text, sameCase.bytes), sameCase.read) << sameCase.text;
+}
+
+TEST (StringIfSame, ReadsNothingWhereNoValueIsDue)
+{
+    const std::string text = R"(["Lib"])";
+    StrictJsonReader json (text.data(), text.size());
+
+    // At the top, and inside the array before nextElement(), no value is due.
+    EXPECT_FALSE (json.readStringIfSame ("[\"Lib\"]"));
+    ASSERT_TRUE (json.enterArray());
+    EXPECT_FALSE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.failed());
+    ASSERT_TRUE (json.nextElement());
+    EXPECT_TRUE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.readStringIfSame ("Lib"));
+    EXPECT_FALSE (json.nextElement());
+    EXPECT_TRUE (json.isAtEnd());
+}
+} // namespace
