@@ -18,6 +18,28 @@ bool fitsInt64 (const juce::String& digits)
     return significant.length() < largest.length() ||
            (significant.length() == largest.length() && significant.compare (largest) <= 0);
 }
+/** Steps past the exponent at p ("e", a sign, digits); false when its digits
+    would overflow the int the framework's number reader adds them up in. */
+bool skipExponentThatFitsInt (juce::String::CharPointerType& p)
+{
+    static constexpr int largestSignificantDigits = 9;
+    auto end = p + 1;
+
+    if (*end == '+' || *end == '-')
+        ++end;
+
+    while (*end == '0')
+        ++end;
+
+    int numSignificant = 0;
+
+    for (; isDigit (*end); ++end)
+        if (++numSignificant > largestSignificantDigits)
+            return false;
+
+    p = end;
+    return true;
+}
 } // namespace
 
 bool TwitterJson::isSafeToParse (const juce::String& text)
@@ -65,6 +87,9 @@ bool TwitterJson::isSafeToParse (const juce::String& text)
                 return false;
 
             p = end;
+
+            if ((*p == 'e' || *p == 'E') && ! skipExponentThatFitsInt (p))
+                return false;
         }
     }
 

@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P (
         ScanCase{"TwentyDigits", "[12345678901234567890]", false},
         ScanCase{"BeyondInt64", "[9223372036854775808]", false},
         ScanCase{"BeyondInt64BeforeAFraction", "[99999999999999999999.5]", false},
+        ScanCase{"NineDigitExponents", "[1.5e123456789, 2E-987654321, 3e+000000000999999999]", true},
+        ScanCase{"TenDigitExponent", "[1e1234567890]", false},
+        ScanCase{"TenDigitNegativeExponent", "[2.5E-9999999999]", false},
         ScanCase{"MinusWithoutDigit", "[-x1111111111111111111]", false},
         ScanCase{"NotJson", "<html>rate limited</html>", false}, ScanCase{"Empty", "", false}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
