@@ -1,4 +1,5 @@
 #include "data/LibraryDuplicates.h"
+#include "support/NamedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +7,6 @@ using namespace xTV200_data;
 
 namespace
 {
-/** A program named name (padded with blanks) whose sound is told apart by one byte. */
-ProgramData makeProgram (const char* name, juce::uint8 soundByte)
-{
-    ProgramData program;
-    const auto length = std::strlen (name);
-
-    for (int i = 0; i < ProgramData::nameLength; ++i)
-        program.setByte (i, static_cast<juce::uint8> (static_cast<std::size_t> (i) < length ? name[i] : ' '));
-
-    program.setByte (300, soundByte);
-    return program;
-}
-
 class LibraryDuplicatesTest : public ::testing::Test
 {
 protected:
@@ -28,9 +16,9 @@ protected:
     void SetUp() override
     {
         PresetData bundle;
-        bundle.getProgram (4) = makeProgram ("Warm Pad", 1);
-        bundle.getProgram (9) = makeProgram ("Bell", 2);
-        bundle.getProgram (19) = makeProgram ("Bell Too", 2);
+        bundle.getProgram (4) = test::makeNamedProgram ("Warm Pad", 1);
+        bundle.getProgram (9) = test::makeNamedProgram ("Bell", 2);
+        bundle.getProgram (19) = test::makeNamedProgram ("Bell Too", 2);
         presets.append (bundle);
     }
 
@@ -42,7 +30,7 @@ protected:
 
 TEST_F (LibraryDuplicatesTest, ARenamedCopyOfAnInstalledProgramIsListedWithBothPlaces)
 {
-    library.getProgram (11) = makeProgram ("My Pad", 1);
+    library.getProgram (11) = test::makeNamedProgram ("My Pad", 1);
 
     const auto groups = find();
     ASSERT_EQ (groups.size(), 1u);
@@ -63,8 +51,8 @@ TEST_F (LibraryDuplicatesTest, ARenamedCopyOfAnInstalledProgramIsListedWithBothP
 
 TEST_F (LibraryDuplicatesTest, IdenticalCopiesWithinTheLibraryAreOneGroup)
 {
-    library.getProgram (3) = makeProgram ("Brass", 7);
-    library.getProgram (250) = makeProgram ("Brass", 7);
+    library.getProgram (3) = test::makeNamedProgram ("Brass", 7);
+    library.getProgram (250) = test::makeNamedProgram ("Brass", 7);
 
     const auto groups = find();
     ASSERT_EQ (groups.size(), 1u);
@@ -77,12 +65,13 @@ TEST_F (LibraryDuplicatesTest, IdenticalCopiesWithinTheLibraryAreOneGroup)
 
 TEST_F (LibraryDuplicatesTest, OneByteOfSoundApartIsNoDuplicate)
 {
-    auto pad = makeProgram ("Warm Pad", 1);
+    auto pad = test::makeNamedProgram ("Warm Pad", 1);
     pad.setByte (150, static_cast<juce::uint8> (pad.getByte (150) ^ 1));
     library.getProgram (0) = pad;
-    library.getProgram (1) = makeProgram ("Warm Pad", 1);
-    library.getProgram (1).setByte (ProgramData::numBytes - 1,
-                                    static_cast<juce::uint8> (library.getProgram (1).getByte (ProgramData::numBytes - 1) ^ 0x80));
+    library.getProgram (1) = test::makeNamedProgram ("Warm Pad", 1);
+    library.getProgram (1).setByte (
+        ProgramData::numBytes - 1,
+        static_cast<juce::uint8> (library.getProgram (1).getByte (ProgramData::numBytes - 1) ^ 0x80));
 
     EXPECT_TRUE (find().empty());
 }
@@ -91,7 +80,7 @@ TEST_F (LibraryDuplicatesTest, ASoundOnlyThePresetsHoldTwiceIsListedOnceTheLibra
 {
     EXPECT_TRUE (find().empty()) << "the bundle's two bells alone are not the library's concern";
 
-    library.getProgram (40) = makeProgram ("Bell", 2);
+    library.getProgram (40) = test::makeNamedProgram ("Bell", 2);
 
     const auto groups = find();
     ASSERT_EQ (groups.size(), 1u);
@@ -105,9 +94,9 @@ TEST_F (LibraryDuplicatesTest, ASoundOnlyThePresetsHoldTwiceIsListedOnceTheLibra
 
 TEST_F (LibraryDuplicatesTest, GroupsFollowTheLibrarySlots)
 {
-    library.getProgram (200) = makeProgram ("Warm Pad", 1);
-    library.getProgram (7) = makeProgram ("Lead", 9);
-    library.getProgram (8) = makeProgram ("Lead", 9);
+    library.getProgram (200) = test::makeNamedProgram ("Warm Pad", 1);
+    library.getProgram (7) = test::makeNamedProgram ("Lead", 9);
+    library.getProgram (8) = test::makeNamedProgram ("Lead", 9);
 
     const auto groups = find();
     ASSERT_EQ (groups.size(), 2u);

@@ -10,6 +10,7 @@
 #include "file/PresetFileManager.h"
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
+#include "support/NamedProgram.h"
 #include "support/TemporaryFolder.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/DuplicatesWindowManager.h"
@@ -28,26 +29,13 @@ using xTV200_data::ProgramData;
 using xTV200_ui::DuplicatesListComponent;
 using xTV200_ui::DuplicatesWindowManager;
 
-/** A program named name (padded with blanks) whose sound is told apart by one byte. */
-ProgramData makeProgram (const char* name, juce::uint8 soundByte)
-{
-    ProgramData program;
-    const auto length = std::strlen (name);
-
-    for (int i = 0; i < ProgramData::nameLength; ++i)
-        program.setByte (i, static_cast<juce::uint8> (static_cast<std::size_t> (i) < length ? name[i] : ' '));
-
-    program.setByte (300, soundByte);
-    return program;
-}
-
 juce::MouseEvent makeDoubleClick (juce::Component& target)
 {
     const auto now = juce::Time::getCurrentTime();
     const auto centre = target.getLocalBounds().toFloat().getCentre();
     return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), centre,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                             &target, &target, now, centre, now, 2, false);
+                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f,
+                             0.0f, 0.0f, &target, &target, now, centre, now, 2, false);
 }
 
 class DuplicatesWindowTest : public test::FreshSingletons
@@ -62,7 +50,7 @@ protected:
 
         xTV200_data::PresetData bundle;
         bundle.getInformation().name = "Night Set";
-        bundle.getProgram (4) = makeProgram ("Warm Pad", 1);
+        bundle.getProgram (4) = test::makeNamedProgram ("Warm Pad", 1);
         DataCenter::getInstance()->getPresets().append (bundle);
     }
 
@@ -110,7 +98,7 @@ protected:
 
 TEST_F (DuplicatesWindowTest, ARenamedCopyOfAnInstalledProgramIsListedWithBothPlaces)
 {
-    library().getProgram (11) = makeProgram ("My Pad", 1);
+    library().getProgram (11) = test::makeNamedProgram ("My Pad", 1);
     auto& list = openList();
 
     EXPECT_EQ (DuplicatesWindowManager::getInstance()->getWindow()->getName(), "Duplicates");
@@ -121,10 +109,11 @@ TEST_F (DuplicatesWindowTest, ARenamedCopyOfAnInstalledProgramIsListedWithBothPl
 
 TEST_F (DuplicatesWindowTest, IdenticalLibraryCopiesAreListedAndOneByteApartIsNot)
 {
-    library().getProgram (2) = makeProgram ("Brass", 7);
-    library().getProgram (249) = makeProgram ("Brass", 7);
-    library().getProgram (250) = makeProgram ("Brass", 7);
-    library().getProgram (250).setByte (200, static_cast<juce::uint8> (library().getProgram (250).getByte (200) ^ 1));
+    library().getProgram (2) = test::makeNamedProgram ("Brass", 7);
+    library().getProgram (249) = test::makeNamedProgram ("Brass", 7);
+    library().getProgram (250) = test::makeNamedProgram ("Brass", 7);
+    library().getProgram (250).setByte (
+        200, static_cast<juce::uint8> (library().getProgram (250).getByte (200) ^ 1));
     auto& list = openList();
 
     EXPECT_EQ (rowsOf (list), juce::StringArray ("Sound 1: 2 copies", "Library 003\tBrass\tfirst",
@@ -133,7 +122,7 @@ TEST_F (DuplicatesWindowTest, IdenticalLibraryCopiesAreListedAndOneByteApartIsNo
 
 TEST_F (DuplicatesWindowTest, WithoutDuplicatesOneLineSaysSo)
 {
-    library().getProgram (0) = makeProgram ("Brass", 7);
+    library().getProgram (0) = test::makeNamedProgram ("Brass", 7);
     auto& list = openList();
 
     EXPECT_TRUE (list.isShowingNoDuplicates());
@@ -149,24 +138,23 @@ TEST_F (DuplicatesWindowTest, DoubleClickingALibraryCopySelectsItsSlotInTheProgr
     ASSERT_NE (main, nullptr);
     auto& programList = main->getLeftPane().getProgramList().getList();
 
-    library().getProgram (219) = makeProgram ("Night Pad", 1);
+    library().getProgram (219) = test::makeNamedProgram ("Night Pad", 1);
     auto& list = openList();
     ASSERT_EQ (list.getRowText (2), "Library 220\tNight Pad\trenamed");
 
     doubleClickRow (list, 1); // the bundle's copy: nothing to select
     doubleClickRow (list, 0); // the heading
     test::deliverPendingMessages();
-    EXPECT_EQ (ui::SelectedProgramStatus::getInstance()->getSelection(), std::vector<int> {0});
+    EXPECT_EQ (ui::SelectedProgramStatus::getInstance()->getSelection(), std::vector<int>{0});
 
     doubleClickRow (list, 2);
 
-    EXPECT_EQ (ui::SelectedProgramStatus::getInstance()->getSelection(), std::vector<int> {219});
+    EXPECT_EQ (ui::SelectedProgramStatus::getInstance()->getSelection(), std::vector<int>{219});
     const auto* current = xTV200_data::CurrentProgramData::getInstance();
     EXPECT_EQ (current->getMode(), xTV200_data::CurrentProgramData::libraryProgram);
     EXPECT_EQ (current->getProgramIndex(), 219);
-    EXPECT_TRUE (test::runMessageLoopUntil ([&] {
-        return programList.getSelectedRows().size() == 1 && programList.isRowSelected (219);
-    }));
+    EXPECT_TRUE (test::runMessageLoopUntil (
+        [&] { return programList.getSelectedRows().size() == 1 && programList.isRowSelected (219); }));
     EXPECT_NE (programList.getComponentForRowNumber (219), nullptr) << "the list is scrolled to the slot";
 }
 
@@ -185,7 +173,7 @@ TEST_F (DuplicatesWindowTest, DoubleClickingScrollsAFilteredListToTheSlotsRow)
         for (int i = 0; i < ProgramData::nameLength; ++i)
             library().getProgram (slot).setByte (i, static_cast<juce::uint8> (name[i]));
     }
-    library().getProgram (219) = makeProgram ("Qzx Night", 1);
+    library().getProgram (219) = test::makeNamedProgram ("Qzx Night", 1);
     main->getLeftPane().getSearchField().setText ("Qzx", true);
     test::deliverPendingMessages();
     ASSERT_EQ (programList.getNumRows(), 150);
@@ -195,36 +183,40 @@ TEST_F (DuplicatesWindowTest, DoubleClickingScrollsAFilteredListToTheSlotsRow)
     doubleClickRow (list, 2);
 
     EXPECT_TRUE (test::runMessageLoopUntil ([&] { return programList.isRowSelected (69); }));
-    EXPECT_NE (programList.getComponentForRowNumber (69), nullptr) << "the list is scrolled to the slot's row";
+    EXPECT_NE (programList.getComponentForRowNumber (69), nullptr)
+        << "the list is scrolled to the slot's row";
 }
 
 TEST_F (DuplicatesWindowTest, FollowsEditsUndoOpenAndReloadedPresets)
 {
-    library().getProgram (11) = makeProgram ("My Pad", 1);
+    library().getProgram (11) = test::makeNamedProgram ("My Pad", 1);
     auto& list = openList();
     ASSERT_EQ (list.getNumRows(), 3);
 
     xTV200_application::LibraryEditProcessor editor;
     ASSERT_TRUE (editor.clear ({11}));
-    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.isShowingNoDuplicates(); })) << "after the edit";
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.isShowingNoDuplicates(); }))
+        << "after the edit";
 
     application::ApplicationUndoManager::getInstance()->undo();
     EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.getNumRows() == 3; })) << "after the undo";
 
     // Open replaces the library outside the history and tells the broadcaster itself.
     xTV200_data::LibraryData opened;
-    opened.getProgram (40) = makeProgram ("Lead", 3);
-    opened.getProgram (41) = makeProgram ("Lead", 3);
+    opened.getProgram (40) = test::makeNamedProgram ("Lead", 3);
+    opened.getProgram (41) = test::makeNamedProgram ("Lead", 3);
     library().copyFrom (opened);
     data::DataChangeBroadcaster::getInstance()->triggerAsyncUpdate();
-    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.getRowText (1) == "Library 041\tLead\tfirst"; }))
+    EXPECT_TRUE (
+        test::runMessageLoopUntil ([&] { return list.getRowText (1) == "Library 041\tLead\tfirst"; }))
         << "after the open";
 
     auto bundle = DataCenter::getInstance()->getPresets().getPreset (0);
-    bundle.getProgram (7) = makeProgram ("Lead Too", 3);
+    bundle.getProgram (7) = test::makeNamedProgram ("Lead Too", 3);
     DataCenter::getInstance()->getPresets().append (bundle);
     data::PresetDataChangeBroadcaster::getInstance()->triggerAsyncUpdate();
-    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.getRowText (1) == "Night Set 008\tLead Too\tfirst"; }))
+    EXPECT_TRUE (
+        test::runMessageLoopUntil ([&] { return list.getRowText (1) == "Night Set 008\tLead Too\tfirst"; }))
         << "after the presets were reloaded";
 }
 
@@ -267,8 +259,8 @@ TEST_F (DuplicatesWindowTest, ScreenshotShowsTheWindowUntilClosed)
 
     library().getProgram (19) = factory.getProgram (39);
     library().getProgram (20) = factory.getProgram (39);
-    library().getProgram (99) = makeProgram ("Glass Bell", 9);
-    library().getProgram (150) = makeProgram ("Glass Bell 2", 9);
+    library().getProgram (99) = test::makeNamedProgram ("Glass Bell", 9);
+    library().getProgram (150) = test::makeNamedProgram ("Glass Bell 2", 9);
 
     openList();
     auto* manager = DuplicatesWindowManager::getInstance();

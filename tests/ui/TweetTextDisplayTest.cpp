@@ -1,5 +1,5 @@
-#include "TwitterPageFixture.h"
 #include "support/gui/InkPixels.h"
+#include "TwitterPageFixture.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 #include "ui/TweetItemComponent.h"
@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         TwitterPageFixture::SetUp();
-        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (japaneseFace)) << "scripts/install-deps.sh installs it";
+        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (japaneseFace))
+            << "scripts/install-deps.sh installs it";
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         juce::Typeface::clearTypefaceCache();
         lookAndFeel.setDefaultSansSerifTypefaceName (japaneseFace);
@@ -49,11 +50,14 @@ protected:
         return {
             {"Latin, one line", "Gently gripping, deep [FAC:005] gyp", 1},
             {"Latin, two lines", juce::String::repeatedString ("grumpy yoga pig ", 6) + "[FAC:005] gyp", 2},
-            {"Japanese, one line", juce::CharPointer_UTF8 ("\xe3\x82\x84\xe3\x81\x95\xe3\x81\x97\xe3\x81\x84 pad [FAC:005] gyp"), 1},
+            {"Japanese, one line",
+             juce::CharPointer_UTF8 ("\xe3\x82\x84\xe3\x81\x95\xe3\x81\x97\xe3\x81\x84 pad [FAC:005] gyp"),
+             1},
             {"Japanese, two lines",
-             juce::String::repeatedString (juce::CharPointer_UTF8 ("\xe6\x9f\x94\xe3\x82\x89\xe3\x81\x8b\xe3\x81\x8f"
-                                                                   "\xe5\xba\x83\xe3\x81\x8c\xe3\x82\x8b\xe9\x9f\xb3"),
-                                           6) +
+             juce::String::repeatedString (
+                 juce::CharPointer_UTF8 ("\xe6\x9f\x94\xe3\x82\x89\xe3\x81\x8b\xe3\x81\x8f"
+                                         "\xe5\xba\x83\xe3\x81\x8c\xe3\x82\x8b\xe9\x9f\xb3"),
+                 6) +
                  "[FAC:005]gyp",
              2},
         };
@@ -111,7 +115,8 @@ TEST_F (TweetTextDisplayTest, EveryPixelOfTheTextsInkLiesInsideItsRow)
                 EXPECT_EQ (text->getLayout().getNumLines(), t.lines) << name;
 
             constexpr int margin = 40;
-            juce::Image free (juce::Image::ARGB, row->getWidth() + 2 * margin, row->getHeight() + 2 * margin, true);
+            juce::Image free (juce::Image::ARGB, row->getWidth() + 2 * margin, row->getHeight() + 2 * margin,
+                              true);
             {
                 juce::Graphics g (free);
                 g.setOrigin (text->getPosition() + juce::Point<int> (margin, margin));
@@ -120,24 +125,12 @@ TEST_F (TweetTextDisplayTest, EveryPixelOfTheTextsInkLiesInsideItsRow)
 
             const auto shown = row->createComponentSnapshot (row->getLocalBounds());
             const auto inside = text->getBounds().translated (margin, margin);
-            const auto ink = test::findInk (free);
-            ASSERT_FALSE (ink.empty()) << name;
-            auto lowest = ink.front().y;
-            int outside = 0, missing = 0;
+            const auto ink = test::compareShownInk (free, shown, inside, margin);
+            ASSERT_GT (ink.numInk, 0) << name;
 
-            for (const auto& p : ink)
-            {
-                lowest = juce::jmax (lowest, p.y);
-                outside += inside.contains (p) ? 0 : 1;
-                missing += free.getPixelAt (p.x, p.y).getAlpha() > 128 &&
-                                   shown.getPixelAt (p.x - margin, p.y - margin).getAlpha() == 0
-                               ? 1
-                               : 0;
-            }
-
-            EXPECT_EQ (outside, 0) << name << ": lowest ink at y " << lowest - margin << " in a display "
-                                   << text->getBounds().toString();
-            EXPECT_EQ (missing, 0) << name << ": pixels of ink the row does not show";
+            EXPECT_EQ (ink.outside, 0) << name << ": lowest ink at y " << ink.lowest - margin
+                                       << " in a display " << text->getBounds().toString();
+            EXPECT_EQ (ink.missing, 0) << name << ": pixels of ink the row does not show";
         }
     }
 }
@@ -168,7 +161,8 @@ TEST_F (TweetTextDisplayTest, AMeasuredRowIsAsTallAsTheRowShowingTheTweet)
             ASSERT_NE (text, nullptr);
 
             EXPECT_EQ (row.getHeight(), measured) << texts[i].name << " at " << width;
-            EXPECT_EQ (text->getHeight(), text->getLayout().getHeight() + 3) << texts[i].name << " at " << width;
+            EXPECT_EQ (text->getHeight(), text->getLayout().getHeight() + 3)
+                << texts[i].name << " at " << width;
             EXPECT_GE (text->getLayout().getHeight(),
                        static_cast<int> (std::ceil (text->getLayout().getInkBounds().getBottom())))
                 << texts[i].name << " at " << width;
@@ -190,7 +184,8 @@ TEST_F (TweetTextDisplayTest, TextWithoutBlanksWrapsInsideTheDisplay)
         EXPECT_GT (layout.getNumLines(), 1) << t.name;
 
         for (int i = 0; i < t.text.length(); ++i)
-            EXPECT_LE (layout.getCharacterBounds (i).getRight(), 300.0f - xTV200_ui::TweetTextLayout::leftInset)
+            EXPECT_LE (layout.getCharacterBounds (i).getRight(),
+                       300.0f - xTV200_ui::TweetTextLayout::leftInset)
                 << t.name << ": character " << i;
     }
 }

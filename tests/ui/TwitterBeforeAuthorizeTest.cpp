@@ -1,28 +1,28 @@
+#include "app/gui/ApplicationMenuManager.h"
 #include "app/LibrarianTwitterAccount.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferencesData.h"
 #include "app/StartupSingletons.h"
-#include "app/gui/ApplicationMenuManager.h"
 #include "base/CTRVResource.h"
 #include "base/DisplayLanguage.h"
 #include "base/LocalizedText.h"
 #include "sharing/TweetSearcher.h"
 #include "support/FreshSingletons.h"
+#include "support/gui/InkPixels.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
-#include "support/gui/InkPixels.h"
 #include "twitter/TwitterClient.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/NamedFonts.h"
 #include "ui/RightPaneComponent.h"
+#include "ui/state/ModalDialogState.h"
+#include "ui/state/RightPanePageModel.h"
 #include "ui/TwitterAuthorizeComponent.h"
 #include "ui/TwitterBeforeAuthorizeComponent.h"
 #include "ui/TwitterContentsComponent.h"
 #include "ui/TwitterPageComponent.h"
-#include "ui/state/ModalDialogState.h"
-#include "ui/state/RightPanePageModel.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +83,14 @@ protected:
     std::vector<juce::String> clickAuthorize()
     {
         std::vector<juce::String> titles;
-        ui::ModalDialogRunner::ScopedResponder responder ([&] (const juce::String& title, juce::Component& content) {
-            titles.push_back (title);
-            shownAuthorizeDialog = dynamic_cast<ui::TwitterAuthorizeComponent*> (&content) != nullptr;
-            modalWhileShown = ui::ModalDialogState::getInstance()->isModal();
-            return 0;
-        });
+        ui::ModalDialogRunner::ScopedResponder responder (
+            [&] (const juce::String& title, juce::Component& content)
+            {
+                titles.push_back (title);
+                shownAuthorizeDialog = dynamic_cast<ui::TwitterAuthorizeComponent*> (&content) != nullptr;
+                modalWhileShown = ui::ModalDialogState::getInstance()->isModal();
+                return 0;
+            });
         invitation()->getAuthorizeButton().triggerClick();
         test::deliverPendingMessages();
         return titles;
@@ -108,7 +110,8 @@ TEST_F (TwitterBeforeAuthorizeTest, WithoutAnAccountThePageShowsTheInvitationWit
     EXPECT_TRUE (invitation()->isVisible());
     EXPECT_EQ (invitation()->getBounds(), page().getLocalBounds());
 
-    EXPECT_EQ (invitation()->getMessage().getText(), getLocalizedText ("TwitterBeforeAuthorizeMessage1") + "\n" +
+    EXPECT_EQ (invitation()->getMessage().getText(), getLocalizedText ("TwitterBeforeAuthorizeMessage1") +
+                                                         "\n" +
                                                          getLocalizedText ("TwitterBeforeAuthorizeMessage2"));
     EXPECT_EQ (invitation()->getNotice().getText(), getLocalizedText ("TwitterBeforeAuthorizeNotice"));
     EXPECT_EQ (invitation()->getAuthorizeButton().getButtonText(),
@@ -121,7 +124,7 @@ TEST_F (TwitterBeforeAuthorizeTest, TheButtonOpensTheAuthorizationDialogAsTheMen
 {
     ASSERT_NE (invitation(), nullptr);
 
-    EXPECT_EQ (clickAuthorize(), std::vector<juce::String> { getLocalizedText ("TwitterAuthorizeDialogTitle") });
+    EXPECT_EQ (clickAuthorize(), std::vector<juce::String>{getLocalizedText ("TwitterAuthorizeDialogTitle")});
     EXPECT_TRUE (shownAuthorizeDialog);
     EXPECT_TRUE (modalWhileShown) << "no other dialog may open over it";
     EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModal());
@@ -161,7 +164,7 @@ TEST_F (TwitterBeforeAuthorizeTest, NarrowPanesWrapTheTextsWithoutOverlap)
 {
     ASSERT_NE (invitation(), nullptr);
 
-    for (const int width : { 600, 420, 260 })
+    for (const int width : {600, 420, 260})
     {
         SCOPED_TRACE (width);
         pane->setSize (width, 700);
@@ -188,7 +191,8 @@ TEST_F (TwitterBeforeAuthorizeTest, TheButtonFitsItsCaptionInEveryLanguage)
     auto* button = dynamic_cast<ui::ImageTextButton*> (&shown.getAuthorizeButton());
     ASSERT_NE (button, nullptr);
 
-    for (const auto language : {application::DisplayLanguage::english, application::DisplayLanguage::japanese})
+    for (const auto language :
+         {application::DisplayLanguage::english, application::DisplayLanguage::japanese})
     {
         const auto caption =
             CTRVResource (CTRVResource::getEmbeddedTable (language)).getText ("TwitterBeforeAuthorizeButton");
@@ -201,7 +205,8 @@ TEST_F (TwitterBeforeAuthorizeTest, TheButtonFitsItsCaptionInEveryLanguage)
                    captionWidth + 2.0f * TwitterBeforeAuthorizeComponent::captionMargin)
             << caption;
         EXPECT_GE (button->getWidth(), 199) << caption;
-        EXPECT_NEAR (button->getBounds().getCentreX(), shown.getMessage().getBounds().getCentreX(), 1) << caption;
+        EXPECT_NEAR (button->getBounds().getCentreX(), shown.getMessage().getBounds().getCentreX(), 1)
+            << caption;
     }
 }
 
@@ -216,7 +221,8 @@ protected:
     void SetUp() override
     {
         FreshSingletons::SetUp();
-        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (japaneseFace)) << "scripts/install-deps.sh installs it";
+        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (japaneseFace))
+            << "scripts/install-deps.sh installs it";
     }
 
     void TearDown() override
@@ -279,7 +285,8 @@ TEST_F (InvitationTextInkTest, EveryPixelOfTheTextsInkLiesInsideItsComponent)
                     ASSERT_TRUE (invitation.getLocalBounds().contains (text->getBounds())) << name;
 
                     constexpr int margin = 60;
-                    juce::Image free (juce::Image::ARGB, width + 2 * margin, invitation.getHeight() + 2 * margin, true);
+                    juce::Image free (juce::Image::ARGB, width + 2 * margin,
+                                      invitation.getHeight() + 2 * margin, true);
                     {
                         juce::Graphics g (free);
                         g.setOrigin (text->getPosition() + juce::Point<int> (margin, margin));
@@ -287,24 +294,12 @@ TEST_F (InvitationTextInkTest, EveryPixelOfTheTextsInkLiesInsideItsComponent)
                     }
 
                     const auto inside = text->getBounds().translated (margin, margin);
-                    const auto ink = test::findInk (free);
-                    ASSERT_FALSE (ink.empty()) << name;
-                    auto lowest = ink.front().y;
-                    int outside = 0, missing = 0;
+                    const auto ink = test::compareShownInk (free, shown, inside, margin);
+                    ASSERT_GT (ink.numInk, 0) << name;
 
-                    for (const auto& p : ink)
-                    {
-                        lowest = juce::jmax (lowest, p.y);
-                        outside += inside.contains (p) ? 0 : 1;
-                        missing += free.getPixelAt (p.x, p.y).getAlpha() > 128 &&
-                                           shown.getPixelAt (p.x - margin, p.y - margin).getAlpha() == 0
-                                       ? 1
-                                       : 0;
-                    }
-
-                    EXPECT_EQ (outside, 0) << name << ": lowest ink at y " << lowest - margin << " in a text at "
-                                           << text->getBounds().toString();
-                    EXPECT_EQ (missing, 0) << name << ": pixels of ink the invitation does not show";
+                    EXPECT_EQ (ink.outside, 0) << name << ": lowest ink at y " << ink.lowest - margin
+                                               << " in a text at " << text->getBounds().toString();
+                    EXPECT_EQ (ink.missing, 0) << name << ": pixels of ink the invitation does not show";
                 }
 
                 const auto& notice = invitation.getNotice();
