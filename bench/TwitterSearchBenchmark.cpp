@@ -199,7 +199,7 @@ void wholeSearch (benchmark::State& state)
     int pages = 0;
     setUp.search (pages); // the account check, once per token, stays out of the measurement
     const auto thisThreadId = static_cast<long> (syscall (SYS_gettid));
-    std::int64_t clientCpu = 0;
+    std::int64_t messageThreadCpu = 0, workerCpu = 0;
 
     for (auto _ : state)
     {
@@ -209,11 +209,11 @@ void wholeSearch (benchmark::State& state)
         auto round = std::make_unique<SearchSetUp::Round> (*setUp.connection);
         state.ResumeTiming();
 
-        const auto before =
-            readThreadCpuNanoseconds (thisThreadId) + readThreadCpuNanoseconds (setUp.workerThreadId);
+        const auto messageThreadBefore = readThreadCpuNanoseconds (thisThreadId);
+        const auto workerBefore = readThreadCpuNanoseconds (setUp.workerThreadId);
         pages = setUp.search (*round);
-        clientCpu += readThreadCpuNanoseconds (thisThreadId) +
-                     readThreadCpuNanoseconds (setUp.workerThreadId) - before;
+        messageThreadCpu += readThreadCpuNanoseconds (thisThreadId) - messageThreadBefore;
+        workerCpu += readThreadCpuNanoseconds (setUp.workerThreadId) - workerBefore;
 
         state.PauseTiming();
         const auto numLogged = round->log.getCount();
@@ -225,7 +225,10 @@ void wholeSearch (benchmark::State& state)
     }
 
     const auto iterations = static_cast<double> (state.iterations());
-    state.counters["client_cpu_ms"] = static_cast<double> (clientCpu) / 1.0e6 / iterations;
+    const auto perSearchMs = [iterations] (std::int64_t nanoseconds)
+    { return static_cast<double> (nanoseconds) / 1.0e6 / iterations; };
+    state.counters["client_cpu_ms"] = perSearchMs (messageThreadCpu + workerCpu);
+    state.counters["worker_cpu_ms"] = perSearchMs (workerCpu);
 }
 
 /** The seven search URLs the client asks for, each page below the oldest tweet of the one before. */

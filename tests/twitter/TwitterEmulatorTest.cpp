@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -255,6 +259,95 @@ TEST (TwitterEmulatorKeys, GivenKeysAreUsedAndOthersAreRandom)
     EXPECT_GE (first.getConsumerSecret().size(), 32u);
     EXPECT_NE (first.getConsumerKey(), second.getConsumerKey());
     EXPECT_NE (first.getConsumerSecret(), second.getConsumerSecret());
+}
+
+/** A plain TCP connection to the emulator, to see what happens on one connection. */
+class RawConnection final
+{
+public:
+    explicit RawConnection (int port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons (static_cast<uint16_t> (port));
+        address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+
+        if (connect (socketFd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) != 0)
+            close();
+    }
+
+    ~RawConnection() { close(); }
+
+    bool isOpen() const noexcept { return socketFd >= 0; }
+
+    /** Sends a GET without closing, then reads one whole reply (headers and
+        the body its length announces); the status, or 0 when the connection
+        ended before a whole reply came. */
+    int get (const std::string& path)
+    {
+        const auto request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+        if (send (socketFd, request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t> (request.size()))
+            return 0;
+
+        std::string reply;
+        size_t headerEnd = std::string::npos;
+
+        while ((headerEnd = reply.find ("\r\n\r\n")) == std::string::npos)
+            if (! receiveMore (reply))
+                return 0;
+
+        const auto lengthAt = reply.find ("Content-Length: ");
+
+        if (lengthAt == std::string::npos || lengthAt > headerEnd)
+            return 0;
+
+        const auto wanted = headerEnd + 4 + std::stoul (reply.substr (lengthAt + 16));
+
+        while (reply.size() < wanted)
+            if (! receiveMore (reply))
+                return 0;
+
+        return reply.size() == wanted && reply.rfind ("HTTP/1.1 ", 0) == 0 ? std::stoi (reply.substr (9, 3))
+                                                                           : 0;
+    }
+
+private:
+    bool receiveMore (std::string& reply)
+    {
+        char buffer[4096];
+        const auto received = recv (socketFd, buffer, sizeof (buffer), 0);
+
+        if (received <= 0)
+            return false;
+
+        reply.append (buffer, static_cast<size_t> (received));
+        return true;
+    }
+
+    void close()
+    {
+        if (socketFd >= 0)
+            ::close (socketFd);
+
+        socketFd = -1;
+    }
+
+    int socketFd = socket (AF_INET, SOCK_STREAM, 0);
+};
+
+// As the real service does: a client that asks page after page keeps its
+// connection instead of setting up a new one for each.
+TEST_F (TwitterEmulatorTest, OneConnectionServesRequestAfterRequest)
+{
+    RawConnection connection (emulator.getPort());
+    ASSERT_TRUE (connection.isOpen());
+
+    for (const auto& user : twitter::EmulatedUserTable::getUsers())
+        EXPECT_EQ (connection.get ("/" + user.screenName), 200) << user.screenName;
+
+    EXPECT_EQ (connection.get ("/nobody_here_at_all"), 404);
 }
 
 TEST (TwitterEmulatorPort, AGivenPortIsUsedAndABusyOneIsReported)

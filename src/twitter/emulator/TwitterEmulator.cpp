@@ -6,6 +6,7 @@
 // The only translation unit that includes the HTTP library: its definitions
 // must match those Debian built the library with (OpenSSL, zlib, brotli).
 #include <httplib.h>
+#include <netinet/tcp.h>
 
 namespace twitter
 {
@@ -108,9 +109,12 @@ bool TwitterEmulator::createServer (std::string& error)
         server->http = std::make_unique<httplib::Server>();
     }
 
-    // Each connection serves one request and closes: the library watches a
-    // kept-alive connection by polling, and stop() would wait for it.
-    server->http->set_keep_alive_max_count (1);
+    // Connections stay open between requests, as the real service keeps
+    // them, so a client's later requests skip the connection set-up. The
+    // library watches an idle connection by polling and stop() waits for that
+    // watch to end: a short idle timeout bounds both.
+    server->http->set_keep_alive_max_count (100);
+    server->http->set_keep_alive_timeout (1);
 
     // The library's default also sets SO_REUSEPORT, which would let a second
     // emulator share a port that is in use instead of reporting it.
@@ -119,6 +123,10 @@ bool TwitterEmulator::createServer (std::string& error)
         {
             int yes = 1;
             setsockopt (listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+            // Accepted connections inherit this. The library writes a reply's
+            // head and body apart; on a kept-alive connection Nagle's
+            // algorithm would hold the body until the client's delayed ack.
+            setsockopt (listening, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof (yes));
         });
 
     const auto scheme = usesTls() ? "https" : "http";
