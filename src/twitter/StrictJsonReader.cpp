@@ -128,7 +128,7 @@ StrictJsonReader::StrictJsonReader (const char* text, size_t numBytes)
     : position (text)
     , end (text + numBytes)
 {
-    levels.reserve (maximumDepth);
+    static_assert (maximumDepth <= 64, "one bit per level");
 }
 
 bool StrictJsonReader::fail()
@@ -190,7 +190,7 @@ bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> n
             memberName = std::string_view (name, static_cast<size_t> (nameEnd - name));
             position = nameEnd + 1;
             index = findName (names, memberName);
-            return expect (':');
+            return skipColon();
         }
     }
 

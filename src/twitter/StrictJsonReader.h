@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace twitter
 {
@@ -69,7 +68,8 @@ public:
         if (! next ('}'))
             return false;
 
-        skipWhitespace();
+        // The service writes one space before a name, if any: more go to the full scan.
+        skipOneSpace();
 
         // Then each other name in turn: a name the service leaves out is
         // passed over in one comparison more.
@@ -88,13 +88,7 @@ public:
                 return readListedName (names, index);
         }
 
-        skipWhitespace();
-
-        if (position == end || *position != ':')
-            return fail();
-
-        ++position;
-        return true;
+        return skipColon();
     }
 
     /** The name of the member nextMember() stepped to, unescaped; valid
@@ -221,9 +215,32 @@ private:
 
     void skipWhitespace() noexcept
     {
-        // Replies are written with a space after each comma and colon, if any.
-        while (position < end && isWhitespace (*position))
+        // Replies are written with a space after each comma and colon, if
+        // any: most calls find none, and leave at the first comparison.
+        if (position != end && static_cast<unsigned char> (*position) <= ' ')
+            while (position < end && isWhitespace (*position))
+                ++position;
+    }
+
+    void skipOneSpace() noexcept
+    {
+        if (position != end && *position == ' ')
             ++position;
+    }
+
+    /** Steps over the colon after a member's name. */
+    bool skipColon()
+    {
+        if (position == end || *position != ':')
+        {
+            skipWhitespace();
+
+            if (position == end || *position != ':')
+                return fail();
+        }
+
+        ++position;
+        return true;
     }
 
     template <typename Word>
@@ -282,12 +299,8 @@ private:
         (closing names which): false at its end or on a failure. */
     bool next (char closing)
     {
-        if (hasFailed || valueDue || levels.empty())
-            return fail();
-
-        auto& level = levels.back();
-
-        if (level.object != (closing == '}'))
+        // A failed reader stands at the end, and so fails here too.
+        if (valueDue || innermostClosing != closing)
             return fail();
 
         skipWhitespace();
@@ -298,12 +311,12 @@ private:
         if (*position == closing)
         {
             ++position;
-            levels.pop_back();
+            close();
             return false;
         }
 
-        if (level.atFirst)
-            level.atFirst = false;
+        if (atFirst)
+            atFirst = false;
         else if (*position++ != ',')
             return fail();
 
@@ -363,7 +376,7 @@ private:
     /** Whether a value may be read now; it is then no longer due. */
     bool takeTurn()
     {
-        if (levels.empty() ? topTaken : ! valueDue)
+        if (depth == 0 ? topTaken : ! valueDue)
             return fail();
 
         valueDue = false;
@@ -374,27 +387,39 @@ private:
     bool skipAny();
     bool open (char bracket)
     {
-        if (static_cast<int> (levels.size()) >= maximumDepth || ! expect (bracket))
+        if (depth >= maximumDepth || ! expect (bracket))
             return fail();
 
-        levels.push_back ({bracket == '{', true});
+        const auto isObject = bracket == '{';
+        objectLevels = (objectLevels & ~(std::uint64_t (1) << depth)) | (std::uint64_t (isObject) << depth);
+        ++depth;
+        innermostClosing = isObject ? '}' : ']';
+        atFirst = true;
         return true;
+    }
+
+    void close() noexcept
+    {
+        --depth;
+        innermostClosing = depth == 0 ? 0 : ((objectLevels >> (depth - 1)) & 1) != 0 ? '}' : ']';
+        // Only a member or element stepped to opens a level inside another:
+        // the outer one is past its first already.
+        atFirst = false;
     }
 
     const char* position;
     const char* const end;
     bool hasFailed = false;
 
-    struct Level
-    {
-        bool object;
-        bool atFirst; // whether its first member or element is still to come
-    };
-
-    // Per open object or array; and whether a value may be read now: the one
-    // at the top before anything else, then only after nextMember() or
-    // nextElement() stepped to one.
-    std::vector<Level> levels;
+    // The open objects and arrays: how many, which are objects (bit d for
+    // level d + 1), what closes the innermost (0 with none open) and whether
+    // its first member or element is still to come. And whether a value may
+    // be read now: the one at the top before anything else, then only after
+    // nextMember() or nextElement() stepped to one.
+    int depth = 0;
+    std::uint64_t objectLevels = 0;
+    char innermostClosing = 0;
+    bool atFirst = false;
     bool valueDue = false, topTaken = false;
     std::string_view memberName; // into the text, or into nameBytes when escaped
     std::string nameBytes, scratch;

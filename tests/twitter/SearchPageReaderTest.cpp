@@ -391,6 +391,28 @@ TEST (StrictJsonReader, EntersAsDeepAsAllowedAndNoFurtherHoweverDeepTheText)
     EXPECT_TRUE (json.failed());
 }
 
+TEST (StrictJsonReader, StepsThroughNestedValuesByTheirKinds)
+{
+    // Each level closed gives the one around it back, object or array, and
+    // its place after its first member or element.
+    const std::string text = R"([{"a": [[], {"b": [1]}], "c": {}}, [{"d": 2}, [3]], 4])";
+    StrictJsonReader json (text.data(), text.size());
+
+    ASSERT_TRUE (json.enterArray() && json.nextElement() && json.enterObject() && json.nextMember());
+    ASSERT_TRUE (json.enterArray() && json.nextElement() && json.skipValue() && json.nextElement());
+    ASSERT_TRUE (json.enterObject() && json.nextMember() && json.skipValue());
+    ASSERT_FALSE (json.nextMember());
+    ASSERT_FALSE (json.nextElement());
+    ASSERT_TRUE (json.nextMember() && json.getMemberName() == "c" && json.skipValue());
+    ASSERT_FALSE (json.nextMember());
+    ASSERT_TRUE (json.nextElement() && json.enterArray() && json.nextElement() && json.skipValue());
+    ASSERT_TRUE (json.nextElement() && json.skipValue());
+    ASSERT_FALSE (json.nextElement());
+    ASSERT_TRUE (json.nextElement() && json.skipValue());
+    ASSERT_FALSE (json.nextElement());
+    EXPECT_TRUE (json.isAtEnd());
+}
+
 TEST (StrictJsonReader, FailsOnMisuse)
 {
     const std::string text = R"({"a": ["x", 1], "b": {}})";
@@ -409,6 +431,16 @@ TEST (StrictJsonReader, FailsOnMisuse)
         {"an array entered as an object",
          [] (auto& json) { return json.enterObject() && json.nextMember() && json.enterObject(); }},
         {"a second top-level value", [] (auto& json) { return json.skipValue() && json.skipValue(); }},
+        {"an element asked for in the object after its array closed", [] (auto& json)
+         { return json.enterObject() && json.nextMember() && json.skipValue() && json.nextElement(); }},
+        {"a member asked for in an array inside the object", [] (auto& json)
+         { return json.enterObject() && json.nextMember() && json.enterArray() && json.nextMember(); }},
+        {"a member asked for after the object closed",
+         [] (auto& json)
+         {
+             return json.enterObject() && json.nextMember() && json.skipValue() && json.nextMember() &&
+                    json.enterObject() && ! json.nextMember() && ! json.nextMember() && json.nextMember();
+         }},
     };
 
     for (const auto& [name, misuse] : misuses)
