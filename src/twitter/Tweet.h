@@ -81,6 +81,12 @@ public:
     bool operator<(const Tweet& other) const noexcept { return id.compare (other.id) < 0; }
 
 private:
+    // The page readers read each field straight into its place, without a
+    // string moved through a setter for each.
+    friend class TwitterV2SearchPageReader;
+    friend class TwitterSearchPageReader;
+    friend class TweetEntitiesReader;
+
     juce::String text, id, source, date;
     TwitterUser fromUser, toUser;
     juce::StringArray hashtags, urls, shortUrls;

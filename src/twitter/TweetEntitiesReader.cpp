@@ -45,7 +45,8 @@ bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
             [&json, &texts] (size_t member) { return json.readString (texts[member]); }, 0b111100u))
         return false;
 
-    tweet.addUrl (std::move (texts[1]), std::move (texts[0]));
+    tweet.urls.add (std::move (texts[1]));
+    tweet.shortUrls.add (std::move (texts[0]));
     return true;
 }
 
@@ -68,7 +69,7 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
                 if (! json.readString (bytes))
                     return false;
 
-                tweet.addHashtag (shareHashtag (bytes));
+                tweet.hashtags.add (shareHashtag (bytes));
                 return true;
             },
             0b1110u))
@@ -76,7 +77,7 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.
     if (seen == 0)
-        tweet.addHashtag ({});
+        tweet.hashtags.add ({});
 
     return true;
 }
@@ -89,7 +90,7 @@ bool TweetEntitiesReader::readKnownHashtag (StrictJsonReader& json, Tweet& tweet
     {
         if (known.plain && json.readStringIfSame (known.bytes))
         {
-            tweet.addHashtag (known.text);
+            tweet.hashtags.add (known.text);
             return true;
         }
     }

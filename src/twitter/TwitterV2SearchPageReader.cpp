@@ -20,6 +20,7 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
 
     // A tweet takes a few hundred bytes of the reply; a full page holds a hundred.
     tweets.reserve (std::min (numBytes / 128, fullPage));
+    authorIds.reserve (tweets.capacity());
 
     StrictJsonReader json (text, numBytes);
     TweetEntitiesReader entities ("tag", false);
@@ -50,7 +51,6 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
 {
     // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
     auto& tweet = tweets.emplace_back();
-    std::array<juce::String, 4> texts; // id, text, created_at, source
     std::string_view authorId;
     unsigned seen = 0;
 
@@ -59,23 +59,27 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
         {"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"}, seen,
         [&] (size_t member)
         {
-            if (member < 3)
-                return json.readString (texts[member]);
-
-            if (member == 6)
-                return json.readString (texts[3]);
-
-            return member == 3 ? readAuthorId (json, authorId) : entities.read (json, tweet);
+            switch (member)
+            {
+            case 0:
+                return json.readString (tweet.id);
+            case 1:
+                return json.readString (tweet.text);
+            case 2:
+                return json.readString (tweet.date);
+            case 3:
+                return readAuthorId (json, authorId);
+            case 5:
+                return entities.read (json, tweet);
+            default:
+                return json.readString (tweet.source);
+            }
         },
         1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
 
-    tweet.setId (std::move (texts[0]));
-    tweet.setText (std::move (texts[1]));
-    tweet.setDate (std::move (texts[2]));
-    tweet.setSource (std::move (texts[3]));
     authorIds.push_back (authorId);
     return true;
 }
@@ -174,7 +178,7 @@ void TwitterV2SearchPageReader::attachAuthors()
         const auto user = findUser (authorId);
 
         if (user < users.size())
-            tweets[i].setFromUser (users[user]);
+            tweets[i].fromUser = users[user];
         else
             tweets[i].setFromUser (
                 {juce::String::fromUTF8 (authorId.data(), static_cast<int> (authorId.size())), {}, {}, {}});
