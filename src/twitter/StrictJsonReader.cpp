@@ -174,6 +174,37 @@ bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names
     return next ('}') && readListedName (names, index);
 }
 
+bool StrictJsonReader::nextOtherMember (std::initializer_list<std::string_view> names, size_t expected,
+                                        size_t& index)
+{
+    index = names.size();
+
+    if (! next ('}'))
+        return false;
+
+    // The service writes one space before a name, if any: more go to the full scan.
+    skipOneSpace();
+
+    // Then each other name in turn: a name the service leaves out is
+    // passed over in one comparison more.
+    for (auto i = expected;;)
+    {
+        if (isNameAtPosition (names.begin()[i]))
+        {
+            index = i;
+            break;
+        }
+
+        if (++i == names.size())
+            i = 0;
+
+        if (i == expected)
+            return readListedName (names, index);
+    }
+
+    return skipColon();
+}
+
 bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> names, size_t& index)
 {
     skipWhitespace();

@@ -60,35 +60,18 @@ public:
         one comparison nearly always finds the name; the names after it come
         next, before the full scan. No name holds a quote, a
         backslash or a control character (so that a name equal to it byte for
-        byte is it, unescaped). Inline: it is the step every member takes. */
-    bool nextMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index)
+        byte is it, unescaped). Inline: it is the step every member takes;
+        only a member written otherwise, or the object's end, takes a call. */
+    forcedinline bool nextMember (std::initializer_list<std::string_view> names, size_t expected,
+                                  size_t& index)
     {
-        index = names.size();
-
-        if (! next ('}'))
-            return false;
-
-        // The service writes one space before a name, if any: more go to the full scan.
-        skipOneSpace();
-
-        // Then each other name in turn: a name the service leaves out is
-        // passed over in one comparison more.
-        for (auto i = expected;;)
+        if (isExpectedMemberNext (names.begin()[expected]))
         {
-            if (isNameAtPosition (names.begin()[i]))
-            {
-                index = i;
-                break;
-            }
-
-            if (++i == names.size())
-                i = 0;
-
-            if (i == expected)
-                return readListedName (names, index);
+            index = expected;
+            return true;
         }
 
-        return skipColon();
+        return nextOtherMember (names, expected, index);
     }
 
     /** The name of the member nextMember() stepped to, unescaped; valid
@@ -295,6 +278,39 @@ private:
                position[size + 1] == '"' && isSameBytes (position + 1, bytes.data(), size);
     }
 
+    /** Whether the next member is name, written as the service writes its
+        members: a comma (none before the first), at most one space, the
+        name in quotes, its colon and at most one space. If so, steps over
+        all of that to the member's value; else reads nothing (the full steps
+        then read whatever stands there). name holds nothing a string
+        escapes or refuses. */
+    forcedinline bool isExpectedMemberNext (std::string_view name) noexcept
+    {
+        const auto size = name.size();
+
+        // Room for all of that and a value's first byte: nothing below reads past the end.
+        if (valueDue || innermostClosing != '}' || static_cast<size_t> (end - position) < size + 7)
+            return false;
+
+        const auto* p = position;
+
+        if (! atFirst && *p++ != ',')
+            return false;
+
+        p += *p == ' ';
+
+        if (p[0] != '"' || p[size + 1] != '"' || p[size + 2] != ':' ||
+            ! isSameBytes (p + 1, name.data(), size))
+            return false;
+
+        memberName = std::string_view (p + 1, size);
+        p += size + 3;
+        position = p + (*p == ' ');
+        atFirst = false;
+        valueDue = true;
+        return true;
+    }
+
     /** Steps to the next member or element of the innermost object or array
         (closing names which): false at its end or on a failure. */
     bool next (char closing)
@@ -366,6 +382,7 @@ private:
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
     bool readListedName (std::initializer_list<std::string_view> names, size_t& index);
+    bool nextOtherMember (std::initializer_list<std::string_view> names, size_t expected, size_t& index);
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);

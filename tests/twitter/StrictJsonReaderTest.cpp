@@ -252,6 +252,18 @@ TEST (MemberNames, ReadAlikeInAnyOrder)
         {R"({"id": "1", "tex\u0074": "t", "id_s\u0074r": "s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
         {R"({"id": "1", "text\"": "x", "text\\": "y"})", Listed{{0, "1"}}},
         {R"({"id": "1","text"  :  "t"  ,  "id_str":"s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        // The separators the service writes, and every other white space around them.
+        {R"({"id":"1","text":"t","id_str":"s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({ "id":  "1",  "text":	"t",	"id_str"
+            : "s" })",
+         Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"id" : "1" , "text" :"t"})", Listed{{0, "1"}, {2, "t"}}},
+        {"{\"id\": \"1\",\r\n\"text\":\n\"t\"}", Listed{{0, "1"}, {2, "t"}}},
+        {R"({,"id": "1"})", std::nullopt},
+        {R"({"id": "1",, "text": "t"})", std::nullopt},
+        {R"({"id": "1"; "text": "t"})", std::nullopt},
+        {R"({"id": "1", "text"; "t"})", std::nullopt},
+        {R"({"id": "1" "text": "t"})", std::nullopt},
         {R"({"id": "1", "text)", std::nullopt},
         {R"({"id": "1", "text")", std::nullopt},
         {R"({"id": "1", "text" "t"})", std::nullopt},
