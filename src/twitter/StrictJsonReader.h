@@ -112,6 +112,35 @@ public:
         return true;
     }
 
+    /** readStringIfSame() for count runs of bytes in turn, bytesAt (i) giving
+        run i (a null view for one to pass over): the index of the run read,
+        or count when none stood there (nothing read, nothing failed). */
+    template <typename BytesAt>
+    size_t readStringIfAnySame (size_t count, BytesAt&& bytesAt) noexcept
+    {
+        if (! valueDue || hasFailed)
+            return count;
+
+        skipWhitespace();
+
+        if (position == end || *position != '"')
+            return count;
+
+        for (size_t i = 0; i < count; ++i)
+        {
+            const std::string_view bytes = bytesAt (i);
+
+            if (bytes.data() != nullptr && isQuotedAtPosition (bytes))
+            {
+                position += bytes.size() + 2;
+                valueDue = false;
+                return i;
+            }
+        }
+
+        return count;
+    }
+
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
 

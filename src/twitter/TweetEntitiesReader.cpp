@@ -9,6 +9,9 @@ namespace
 {
 /** How many distinct hashtags a page keeps to share; a page names a few. */
 constexpr size_t maximumKnownHashtags = 16;
+
+/** How many hashtags a shared list holds at most: a byte of its key each. */
+constexpr int maximumKeyed = 8;
 } // namespace
 
 TweetEntitiesReader::TweetEntitiesReader (std::string_view hashtagNameToUse, bool listsAreRequired)
@@ -26,8 +29,17 @@ bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
         {"hashtags", "symbols", "user_mentions", "urls"}, seen,
         [this, &json, &tweet] (size_t member)
         {
-            return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
-                               : json.readArray ([&] { return readUrl (json, tweet); });
+            if (member != 0)
+                return json.readArray ([&] { return readUrl (json, tweet); });
+
+            hashtagKey = 0;
+            numKeyed = 0;
+
+            if (! json.readArray ([&] { return readHashtag (json, tweet); }))
+                return false;
+
+            shareHashtagList (tweet);
+            return true;
         },
         0b0110u);
 
@@ -61,15 +73,27 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
             {hashtagName, "start", "end", "indices"}, seen,
             [this, &json, &tweet] (size_t)
             {
-                if (readKnownHashtag (json, tweet))
-                    return true;
+                auto known = findKnownHashtag (json);
 
-                std::string_view bytes;
+                if (known == knownHashtags.size())
+                {
+                    std::string_view bytes;
 
-                if (! json.readString (bytes))
-                    return false;
+                    if (! json.readString (bytes))
+                        return false;
 
-                tweet.hashtags.add (shareHashtag (bytes));
+                    known = shareHashtag (bytes);
+
+                    if (known == knownHashtags.size())
+                    {
+                        keepOwnHashtags (tweet);
+                        tweet.hashtags.add (
+                            juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())));
+                        return true;
+                    }
+                }
+
+                addKnownHashtag (tweet, known);
                 return true;
             },
             0b1110u))
@@ -77,43 +101,88 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.
     if (seen == 0)
+    {
+        keepOwnHashtags (tweet);
         tweet.hashtags.add ({});
+    }
 
     return true;
 }
 
-bool TweetEntitiesReader::readKnownHashtag (StrictJsonReader& json, Tweet& tweet)
+size_t TweetEntitiesReader::findKnownHashtag (StrictJsonReader& json)
 {
     // A tag the page named before, written the same way, is compared where it
     // stands, without reading it first.
-    for (const auto& known : knownHashtags)
-    {
-        if (known.plain && json.readStringIfSame (known.bytes))
-        {
-            tweet.hashtags.add (known.text);
-            return true;
-        }
-    }
-
-    return false;
+    return json.readStringIfAnySame (knownHashtags.size(),
+                                     [this] (size_t i)
+                                     {
+                                         const auto& known = knownHashtags[i];
+                                         return known.plain ? std::string_view (known.bytes)
+                                                            : std::string_view();
+                                     });
 }
 
-juce::String TweetEntitiesReader::shareHashtag (std::string_view bytes)
+size_t TweetEntitiesReader::shareHashtag (std::string_view bytes)
 {
-    for (const auto& known : knownHashtags)
-        if (known.bytes == bytes)
-            return known.text;
+    for (size_t i = 0; i < knownHashtags.size(); ++i)
+        if (knownHashtags[i].bytes == bytes)
+            return i;
 
-    auto text = juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
+    if (knownHashtags.size() == maximumKnownHashtags)
+        return knownHashtags.size();
 
-    if (knownHashtags.size() < maximumKnownHashtags)
+    const auto plain =
+        std::none_of (bytes.begin(), bytes.end(),
+                      [] (char c) { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
+    knownHashtags.push_back (
+        {std::string (bytes), juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())), plain});
+    return knownHashtags.size() - 1;
+}
+
+void TweetEntitiesReader::addKnownHashtag (Tweet& tweet, size_t known)
+{
+    if (numKeyed >= 0 && numKeyed < maximumKeyed)
     {
-        const auto plain = std::none_of (
-            bytes.begin(), bytes.end(),
-            [] (char c) { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
-        knownHashtags.push_back ({std::string (bytes), text, plain});
+        hashtagKey |= static_cast<std::uint64_t> (known + 1) << (8 * numKeyed);
+        ++numKeyed;
+        return;
     }
 
-    return text;
+    keepOwnHashtags (tweet);
+    tweet.hashtags.add (knownHashtags[known].text);
+}
+
+void TweetEntitiesReader::keepOwnHashtags (Tweet& tweet)
+{
+    // The hashtags keyed so far go into the tweet's own list, in their order.
+    for (int i = 0; i < numKeyed; ++i)
+        tweet.hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+
+    numKeyed = -1;
+}
+
+void TweetEntitiesReader::shareHashtagList (Tweet& tweet)
+{
+    if (numKeyed <= 0)
+        return;
+
+    // Each keyed byte is at least 1: keys of different lengths differ. A slot
+    // another key took goes to the newer one.
+    auto& slot = sharedLists[static_cast<size_t> ((hashtagKey * 0x9e3779b97f4a7c15ull) >> 58)];
+
+    if (slot.hashtags != nullptr && slot.key == hashtagKey)
+    {
+        tweet.sharedHashtags = slot.hashtags;
+        return;
+    }
+
+    juce::StringArray hashtags;
+    hashtags.ensureStorageAllocated (numKeyed);
+
+    for (int i = 0; i < numKeyed; ++i)
+        hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+
+    tweet.sharedHashtags = std::make_shared<const juce::StringArray> (std::move (hashtags));
+    slot = {hashtagKey, tweet.sharedHashtags};
 }
 } // namespace twitter

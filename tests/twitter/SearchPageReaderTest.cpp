@@ -58,6 +58,34 @@ std::string repeatedHashtagsPage()
     return page + "]}";
 }
 
+/** Tweets that name the same few hashtags in lists of every length from none
+    to eleven (more than a shared list holds), among them a hashtag without
+    its tag and tags written with escapes, in both dialects. */
+std::string hashtagListsPage (bool v2)
+{
+    const char* const tags[] = {R"("a")", R"("b")", R"("\u0061")", R"("c\"d")", R"("a")"};
+    const auto tagName = std::string (v2 ? "tag" : "text");
+    std::string tweets;
+
+    for (int i = 0; i < 24; ++i)
+    {
+        std::string hashtags;
+
+        for (int h = 0; h < i % 12; ++h)
+            hashtags += std::string (h > 0 ? ", " : "") +
+                        (i == 13 && h == 1 ? std::string ("{}")
+                                           : "{\"" + tagName + "\": " + tags[(i + h * h) % 5] + "}");
+
+        const auto id = std::to_string (100 + i);
+        tweets += std::string (i > 0 ? ", " : "") +
+                  (v2 ? R"({"id": ")" + id + R"(", "entities": {"hashtags": [)" + hashtags + "]}}"
+                      : R"({"id_str": ")" + id + R"(", "user": {}, "entities": {"hashtags": [)" + hashtags +
+                            R"(], "urls": []}})");
+    }
+
+    return std::string (v2 ? R"({"data": [)" : R"({"statuses": [)") + tweets + "]}";
+}
+
 /** Tweets by a few of twenty users, one of them included twice, one not at all. */
 std::string manyUsersPage()
 {
@@ -131,6 +159,8 @@ std::vector<PageCase> makeCases()
 
         // Hashtags a page repeats are shared among its tweets; authors are looked up by their ids' bytes.
         {"RepeatedAndManyHashtags", true, repeatedHashtagsPage(), true, 30},
+        {"HashtagListsOfEveryLength", true, hashtagListsPage (true), true, 24},
+        {"V1HashtagListsOfEveryLength", false, hashtagListsPage (false), true, 24},
         {"HashtagWithoutItsTag", true,
          v2Page (R"("entities": {"hashtags": [{"start": 0}, {"tag": ""}, {"tag": "x"}]})"), true, 1},
         {"V1RepeatedHashtags", false,
@@ -345,6 +375,35 @@ TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
     EXPECT_EQ (tweet.getUrls(), juce::StringArray ("e1", "e2"));
     EXPECT_EQ (tweet.getShortUrls(), juce::StringArray ("s1", ""));
     EXPECT_EQ (tweet.getHashtags(), juce::StringArray ("x"));
+}
+
+// Tweets of a page that name the same hashtags share one list of them: a
+// change to one tweet's hashtags changes no other's.
+TEST (SearchPageReader, TweetsNamingTheSameHashtagsChangeApart)
+{
+    TwitterV2SearchPageReader reader;
+    const std::string reply =
+        R"({"data": [{"id": "1", "entities": {"hashtags": [{"tag": "a"}, {"tag": "b"}]}},
+        {"id": "2", "entities": {"hashtags": [{"tag": "a"}, {"tag": "b"}]}}]})";
+
+    ASSERT_TRUE (reader.read (reply.data(), reply.size()));
+    auto tweets = reader.getTweets();
+    ASSERT_EQ (tweets.size(), 2u);
+    auto copy = tweets[1];
+
+    tweets[0].addHashtag ("c");
+    copy.addHashtag ("d");
+
+    EXPECT_EQ (tweets[0].getHashtags(), juce::StringArray ("a", "b", "c"));
+    EXPECT_EQ (tweets[1].getHashtags(), juce::StringArray ("a", "b"));
+    EXPECT_EQ (copy.getHashtags(), juce::StringArray ("a", "b", "d"));
+    EXPECT_EQ (reader.getTweets()[0].getHashtags(), juce::StringArray ("a", "b"));
+
+    // Compared, written and read back by their hashtags, however they are kept.
+    Tweet written;
+    ASSERT_TRUE (written.fromXml (*tweets[1].toXml()));
+    EXPECT_TRUE (written == tweets[1]);
+    EXPECT_FALSE (tweets[0] == tweets[1]);
 }
 
 TEST (StrictJsonReader, RefusesMalformedUtf8InStrings)
