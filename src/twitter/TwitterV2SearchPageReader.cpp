@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +19,7 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
     escapedAuthorIds.clear();
     pageText = std::string_view (text, numBytes);
     users.clear();
+    users.reserve (fewUsers);
 
     // A tweet takes a few hundred bytes of the reply; a full page holds a hundred.
     tweets.reserve (std::min (numBytes / 128, fullPage));
@@ -142,16 +145,46 @@ std::string_view TwitterV2SearchPageReader::getAuthorId (size_t tweet) const noe
     return authorIds[tweet];
 }
 
+namespace
+{
+/** An id's last eight bytes, or all of a shorter one's with its length: ids
+    of one length differ mostly at their ends. */
+std::uint64_t getTail (std::string_view id) noexcept
+{
+    std::uint64_t tail = id.size();
+
+    if (id.size() >= sizeof (tail))
+        std::memcpy (&tail, id.data() + id.size() - sizeof (tail), sizeof (tail));
+    else
+        for (const auto c : id)
+            tail = (tail << 8) | static_cast<unsigned char> (c);
+
+    return tail;
+}
+
+/** Whether ids with the same tail are the same: their bytes before it. */
+bool isSameBeforeTail (std::string_view a, std::string_view b) noexcept
+{
+    return a.size() == b.size() && (a.size() <= sizeof (std::uint64_t) ||
+                                    std::memcmp (a.data(), b.data(), a.size() - sizeof (std::uint64_t)) == 0);
+}
+} // namespace
+
 void TwitterV2SearchPageReader::attachAuthors()
 {
-    // A page includes a few users: they are looked for one by one; many,
-    // through a map. Either way the first user with an id stands for it, as
-    // in the full analysis.
+    // A page includes a few users: they are looked for one by one, by the
+    // tails of their ids first; many, through a map. Either way the first
+    // user with an id stands for it, as in the full analysis.
     std::vector<std::string_view> userIds;
+    std::vector<std::uint64_t> userTails;
     userIds.reserve (users.size());
+    userTails.reserve (users.size());
 
     for (const auto& user : users)
-        userIds.emplace_back (user.getUserId().toRawUTF8());
+    {
+        userIds.emplace_back (user.getUserId().toRawUTF8(), user.getUserId().getNumBytesAsUTF8());
+        userTails.push_back (getTail (userIds.back()));
+    }
 
     std::unordered_map<std::string_view, size_t> usersById;
 
@@ -168,8 +201,16 @@ void TwitterV2SearchPageReader::attachAuthors()
             return found != usersById.end() ? found->second : users.size();
         }
 
-        const auto found = id.empty() ? userIds.end() : std::find (userIds.begin(), userIds.end(), id);
-        return static_cast<size_t> (found - userIds.begin());
+        if (id.empty())
+            return users.size();
+
+        const auto tail = getTail (id);
+
+        for (size_t i = 0; i < users.size(); ++i)
+            if (userTails[i] == tail && isSameBeforeTail (userIds[i], id))
+                return i;
+
+        return users.size();
     };
 
     for (size_t i = 0; i < tweets.size(); ++i)
