@@ -71,6 +71,13 @@ public:
             return true;
         }
 
+        // The object's end right after its last value, as the service writes it.
+        if (leaveObjectIfAtEnd())
+        {
+            index = names.size();
+            return false;
+        }
+
         return nextOtherMember (names, expected, index);
     }
 
@@ -144,6 +151,39 @@ public:
     /** Reads over a value of any kind, checking it all the same. */
     bool skipValue();
 
+    /** skipValue(), inline for what a member skipped nearly always holds:
+        a small whole number, whose digits are stepped over right here. */
+    forcedinline bool skipSmallValue()
+    {
+        if (valueDue && ! hasFailed)
+        {
+            skipWhitespace();
+            const auto* digits = position;
+            auto* after = digits;
+
+            // A lone zero, or up to 18 digits without a leading zero; and then
+            // neither a digit, a fraction nor an exponent.
+            if (after < end && *after >= '0' && *after <= '9')
+            {
+                if (*after == '0')
+                    ++after;
+                else
+                    while (++after < end && *after >= '0' && *after <= '9')
+                        ;
+
+                if (after < end && after - digits < 19 && (*after < '0' || *after > '9') && *after != '.' &&
+                    *after != 'e' && *after != 'E')
+                {
+                    valueDue = false;
+                    position = after;
+                    return true;
+                }
+            }
+        }
+
+        return skipValue();
+    }
+
     /** Reads the object that comes next, member by member: for a member named
         by names[i], readMember (i) reads its value; other members are skipped.
         A name that comes twice fails the reader (the lenient one would keep
@@ -166,6 +206,15 @@ public:
         if (! enterObject())
             return fail();
 
+        return readMembers (names, seen, readMember, skipped);
+    }
+
+    /** readObject() for the rest of the object entered last: seen holds the
+        bits of the members read already. */
+    template <typename ReadMember>
+    bool readMembers (std::initializer_list<std::string_view> names, unsigned& seen, ReadMember&& readMember,
+                      unsigned skipped = 0)
+    {
         size_t index = 0, expected = 0;
 
         while (nextMember (names, expected, index))
@@ -183,7 +232,7 @@ public:
 
             if ((skipped & bit) != 0)
             {
-                if (! skipListedValue())
+                if (! skipSmallValue())
                     return false;
 
                 continue;
@@ -216,6 +265,51 @@ public:
     bool isAtEnd();
 
     bool failed() const noexcept { return hasFailed; }
+
+    /** Whether the next member of the object entered last is name, written
+        as the service writes its members: a comma (none before the first),
+        at most one space, the name in quotes, its colon and at most one
+        space. If so, steps over all of that to the member's value; else
+        reads nothing and fails nothing (nextMember() then reads whatever
+        stands there). name holds nothing a string escapes or refuses. */
+    forcedinline bool isExpectedMemberNext (std::string_view name) noexcept
+    {
+        const auto size = name.size();
+
+        // Room for all of that and a value's first byte: nothing below reads past the end.
+        if (valueDue || innermostClosing != '}' || static_cast<size_t> (end - position) < size + 7)
+            return false;
+
+        const auto* p = position;
+
+        if (! atFirst && *p++ != ',')
+            return false;
+
+        p += *p == ' ';
+
+        if (p[0] != '"' || p[size + 1] != '"' || p[size + 2] != ':' ||
+            ! isSameBytes (p + 1, name.data(), size))
+            return false;
+
+        memberName = std::string_view (p + 1, size);
+        p += size + 3;
+        position = p + (*p == ' ');
+        atFirst = false;
+        valueDue = true;
+        return true;
+    }
+
+    /** Steps out of the object entered last when its closing brace stands
+        right after its last value; else reads nothing and fails nothing. */
+    bool leaveObjectIfAtEnd() noexcept
+    {
+        if (valueDue || innermostClosing != '}' || position == end || *position != '}')
+            return false;
+
+        ++position;
+        close();
+        return true;
+    }
 
 private:
     bool fail();
@@ -265,7 +359,7 @@ private:
 
     /** Whether two runs of size bytes are the same, a word at a time: the last
         word read overlaps the one before it rather than reading past the end. */
-    static bool isSameBytes (const char* a, const char* b, size_t size) noexcept
+    forcedinline static bool isSameBytes (const char* a, const char* b, size_t size) noexcept
     {
         if (size >= 8)
         {
@@ -307,39 +401,6 @@ private:
                position[size + 1] == '"' && isSameBytes (position + 1, bytes.data(), size);
     }
 
-    /** Whether the next member is name, written as the service writes its
-        members: a comma (none before the first), at most one space, the
-        name in quotes, its colon and at most one space. If so, steps over
-        all of that to the member's value; else reads nothing (the full steps
-        then read whatever stands there). name holds nothing a string
-        escapes or refuses. */
-    forcedinline bool isExpectedMemberNext (std::string_view name) noexcept
-    {
-        const auto size = name.size();
-
-        // Room for all of that and a value's first byte: nothing below reads past the end.
-        if (valueDue || innermostClosing != '}' || static_cast<size_t> (end - position) < size + 7)
-            return false;
-
-        const auto* p = position;
-
-        if (! atFirst && *p++ != ',')
-            return false;
-
-        p += *p == ' ';
-
-        if (p[0] != '"' || p[size + 1] != '"' || p[size + 2] != ':' ||
-            ! isSameBytes (p + 1, name.data(), size))
-            return false;
-
-        memberName = std::string_view (p + 1, size);
-        p += size + 3;
-        position = p + (*p == ' ');
-        atFirst = false;
-        valueDue = true;
-        return true;
-    }
-
     /** Steps to the next member or element of the innermost object or array
         (closing names which): false at its end or on a failure. */
     bool next (char closing)
@@ -367,34 +428,6 @@ private:
 
         valueDue = true;
         return true;
-    }
-
-    /** skipValue() for a listed member only skipped: nearly always a small
-        whole number, whose digits are stepped over right here. */
-    bool skipListedValue()
-    {
-        if (valueDue && ! hasFailed)
-        {
-            skipWhitespace();
-            const auto* digits = position;
-            auto* after = digits;
-
-            // Up to 18 digits, not a leading zero, and then neither a fraction nor an exponent.
-            if (after < end && *after >= '1' && *after <= '9')
-            {
-                while (++after < end && *after >= '0' && *after <= '9')
-                    ;
-
-                if (after < end && after - digits < 19 && *after != '.' && *after != 'e' && *after != 'E')
-                {
-                    valueDue = false;
-                    position = after;
-                    return true;
-                }
-            }
-        }
-
-        return skipValue();
     }
 
     bool expect (char c)

@@ -64,39 +64,43 @@ bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
 
 bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 {
+    // Anything but an object fails enterObject() itself.
+    if (! json.enterObject())
+        return false;
+
+    // As the service writes a hashtag: its tag before or after its place, two
+    // small numbers; read here in a row. Anything else is read member by
+    // member from where that stopped.
     unsigned seen = 0;
 
-    // The tag's bytes stay valid only up to the next read: it is made into a
-    // string at once. Its place is listed among both dialects' other members,
-    // which are only skipped.
-    if (! json.readObject (
+    if (json.isExpectedMemberNext (hashtagName))
+    {
+        if (! readTag (json, tweet))
+            return false;
+
+        seen = 1;
+
+        if (json.isExpectedMemberNext ("start") && json.skipSmallValue() &&
+            json.isExpectedMemberNext ("end") && json.skipSmallValue() && json.leaveObjectIfAtEnd())
+            return true;
+    }
+    else if (json.isExpectedMemberNext ("start") && json.skipSmallValue() &&
+             json.isExpectedMemberNext ("end") && json.skipSmallValue() &&
+             json.isExpectedMemberNext (hashtagName))
+    {
+        if (! readTag (json, tweet))
+            return false;
+
+        seen = 1;
+
+        if (json.leaveObjectIfAtEnd())
+            return true;
+    }
+
+    // Its place is listed among both dialects' other members, which are only skipped.
+    if (! json.readMembers (
             {hashtagName, "start", "end", "indices"}, seen,
-            [this, &json, &tweet] (size_t)
-            {
-                auto known = findKnownHashtag (json);
-
-                if (known == knownHashtags.size())
-                {
-                    std::string_view bytes;
-
-                    if (! json.readString (bytes))
-                        return false;
-
-                    known = shareHashtag (bytes);
-
-                    if (known == knownHashtags.size())
-                    {
-                        keepOwnHashtags (tweet);
-                        tweet.hashtags.add (
-                            juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())));
-                        return true;
-                    }
-                }
-
-                addKnownHashtag (tweet, known);
-                return true;
-            },
-            0b1110u))
+            [this, &json, &tweet] (size_t) { return readTag (json, tweet); }, 0b1110u))
         return false;
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.
@@ -106,6 +110,32 @@ bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
         tweet.hashtags.add ({});
     }
 
+    return true;
+}
+
+bool TweetEntitiesReader::readTag (StrictJsonReader& json, Tweet& tweet)
+{
+    auto known = findKnownHashtag (json);
+
+    if (known == knownHashtags.size())
+    {
+        // The bytes stay valid only up to the next read: made into a string at once.
+        std::string_view bytes;
+
+        if (! json.readString (bytes))
+            return false;
+
+        known = shareHashtag (bytes);
+
+        if (known == knownHashtags.size())
+        {
+            keepOwnHashtags (tweet);
+            tweet.hashtags.add (juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())));
+            return true;
+        }
+    }
+
+    addKnownHashtag (tweet, known);
     return true;
 }
 

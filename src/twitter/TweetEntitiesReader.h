@@ -34,6 +34,7 @@ public:
 private:
     bool readUrl (StrictJsonReader& json, Tweet& tweet);
     bool readHashtag (StrictJsonReader& json, Tweet& tweet);
+    bool readTag (StrictJsonReader& json, Tweet& tweet);
     size_t findKnownHashtag (StrictJsonReader& json);
     size_t shareHashtag (std::string_view bytes);
     void addKnownHashtag (Tweet& tweet, size_t known);

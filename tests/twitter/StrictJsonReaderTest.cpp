@@ -268,6 +268,12 @@ TEST (MemberNames, ReadAlikeInAnyOrder)
         {R"({"id": "1", "text")", std::nullopt},
         {R"({"id": "1", "text" "t"})", std::nullopt},
         {R"({"id": "1", "b": 01})", std::nullopt},
+        {R"({"b": 0, "b": 0.5, "b": -0, "b": 1e2, "b": 9223372036854775807, "id": "1", "b": 12})",
+         Listed{{0, "1"}}},
+        {R"({"b": 00, "id": "1"})", std::nullopt},
+        {R"({"b": 9223372036854775808, "id": "1"})", std::nullopt},
+        {R"({"id": "1", "b": 0)", std::nullopt},
+        {R"({"id": "1", "b": 0.})", std::nullopt},
         {R"({"id": 1})", std::nullopt},
         {R"({})", Listed{}},
     };
