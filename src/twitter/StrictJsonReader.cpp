@@ -61,17 +61,24 @@ forcedinline const char* skipPlain (const char* p, const char* end) noexcept
     // below the space as well as the control characters.
     const auto space = _mm_set1_epi8 (0x20), quote = _mm_set1_epi8 ('"'), backslash = _mm_set1_epi8 ('\\');
 
-    while (end - p >= 16)
+    if (end - p >= 16)
     {
-        const auto bytes = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (p));
-        const auto others =
-            _mm_or_si128 (_mm_cmplt_epi8 (bytes, space),
-                          _mm_or_si128 (_mm_cmpeq_epi8 (bytes, quote), _mm_cmpeq_epi8 (bytes, backslash)));
+        for (const auto* const last = end - 16;; p += 16)
+        {
+            const auto bytes = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (p));
+            const auto others = _mm_or_si128 (
+                _mm_cmplt_epi8 (bytes, space),
+                _mm_or_si128 (_mm_cmpeq_epi8 (bytes, quote), _mm_cmpeq_epi8 (bytes, backslash)));
 
-        if (const auto mask = _mm_movemask_epi8 (others); mask != 0)
-            return p + __builtin_ctz (static_cast<unsigned> (mask));
+            if (const auto mask = _mm_movemask_epi8 (others); mask != 0)
+                return p + __builtin_ctz (static_cast<unsigned> (mask));
 
-        p += 16;
+            if (p + 16 > last)
+            {
+                p += 16;
+                break;
+            }
+        }
     }
 #endif
 
@@ -109,18 +116,18 @@ void appendUtf8 (std::string& bytes, juce::uint32 c)
     if (c < 0x80)
     {
         bytes += static_cast<char> (c);
+        return;
     }
-    else if (c < 0x800)
-    {
-        bytes += static_cast<char> (0xc0 | (c >> 6));
-        bytes += static_cast<char> (0x80 | (c & 0x3f));
-    }
+
+    // Appended at once: a run of escaped wide characters is most of a text that has any.
+    const char sequence[] = {static_cast<char> (c < 0x800 ? 0xc0 | (c >> 6) : 0xe0 | (c >> 12)),
+                             static_cast<char> (0x80 | ((c >> 6) & 0x3f)),
+                             static_cast<char> (0x80 | (c & 0x3f))};
+
+    if (c < 0x800)
+        bytes.append ({sequence[0], sequence[2]});
     else
-    {
-        bytes += static_cast<char> (0xe0 | (c >> 12));
-        bytes += static_cast<char> (0x80 | ((c >> 6) & 0x3f));
-        bytes += static_cast<char> (0x80 | (c & 0x3f));
-    }
+        bytes.append (sequence, sizeof (sequence));
 }
 } // namespace
 
@@ -179,11 +186,10 @@ bool StrictJsonReader::nextOtherMember (std::initializer_list<std::string_view> 
 {
     index = names.size();
 
+    // next() steps over the one space the service writes before a name, if
+    // any: more go to the full scan.
     if (! next ('}'))
         return false;
-
-    // The service writes one space before a name, if any: more go to the full scan.
-    skipOneSpace();
 
     // Then each other name in turn: a name the service leaves out is
     // passed over in one comparison more.
@@ -309,7 +315,7 @@ forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const c
         if (c == '"')
         {
             if (escaped)
-                bytes.append (run, position);
+                bytes.append (run, static_cast<size_t> (position - run));
 
             start = escaped ? bytes.data() : run;
             length = escaped ? bytes.size() : static_cast<size_t> (position - run);
@@ -322,7 +328,7 @@ forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const c
             if (! escaped)
                 bytes.clear();
 
-            bytes.append (run, position);
+            bytes.append (run, static_cast<size_t> (position - run));
             escaped = true;
             ++position;
 
@@ -384,13 +390,15 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     for (int i = 0; i < 4; ++i)
     {
-        const auto digit =
-            juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
+        // 0-9, a-f or A-F (which the case bit makes a-f), as getHexDigitValue() takes them.
+        const auto c = static_cast<juce::uint32> (static_cast<unsigned char> (*position++));
+        const auto lower = c | 0x20;
+        const auto digit = c - '0' < 10 ? c - '0' : lower - 'a' < 6 ? lower - 'a' + 10 : 16;
 
-        if (digit < 0)
+        if (digit > 15)
             return fail();
 
-        value = (value << 4) | static_cast<juce::uint32> (digit);
+        value = (value << 4) | digit;
     }
 
     // The lenient reader ends a string at an escaped NUL and keeps the halves

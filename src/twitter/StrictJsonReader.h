@@ -78,6 +78,14 @@ public:
             return false;
         }
 
+        // The name after it, when the service left the expected member out.
+        if (const auto following = expected + 1 < names.size() ? expected + 1 : 0;
+            isExpectedMemberNext (names.begin()[following]))
+        {
+            index = following;
+            return true;
+        }
+
         return nextOtherMember (names, expected, index);
     }
 
@@ -426,6 +434,8 @@ private:
         else if (*position++ != ',')
             return fail();
 
+        // The one space the service writes after a comma, if any.
+        skipOneSpace();
         valueDue = true;
         return true;
     }

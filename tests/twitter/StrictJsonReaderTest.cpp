@@ -94,6 +94,32 @@ TEST (StringScan, RefusesAStringCutOffAnywhere)
         EXPECT_FALSE (readOnlyString (whole.substr (0, length)).has_value()) << length;
 }
 
+// Escaped characters as UTF-8 of one, two and three bytes, with each hex
+// digit in either case; a byte just outside the digits' ranges refuses the
+// text. A run of escapes with plain text between them reads as one string.
+TEST (StringScan, DecodesEveryHexDigitAndNothingBeside)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"("\u0041\u004a\u004A\u007e")", "AJJ~"},
+        {R"("\u00e9\u00E9\u07ff\u07FF")", "\xc3\xa9\xc3\xa9\xdf\xbf\xdf\xbf"},
+        {R"("\u0800\uabcd\uABCD\uffff")", "\xe0\xa0\x80\xea\xaf\x8d\xea\xaf\x8d\xef\xbf\xbf"},
+        {R"("a\u0062c\u3042d\u00e9")", "abc\xe3\x81\x82"
+                                       "d\xc3\xa9"},
+        {R"("\u0123\u4567\u89ab\ucdef")", "\xc4\xa3\xe4\x95\xa7\xe8\xa6\xab\xec\xb7\xaf"},
+        {R"("\u00/0")", std::nullopt},
+        {R"("\u00:0")", std::nullopt},
+        {R"("\u00@0")", std::nullopt},
+        {R"("\u00G0")", std::nullopt},
+        {R"("\u00`0")", std::nullopt},
+        {R"("\u00g0")", std::nullopt},
+        {R"("\u00 0")", std::nullopt},
+        {"\"\\u00\xc3\xa9\"", std::nullopt},
+    };
+
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ (readOnlyString (text), decoded) << text;
+}
+
 /** The names of an object's members as readObject() hands them out: the
     index among the names asked for, or -1 for a member skipped. Nothing when
     the reader refuses the text. */
