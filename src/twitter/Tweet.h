@@ -35,6 +35,7 @@ public:
     const juce::String& getDate() const noexcept { return date; }
     const TwitterUser& getFromUser() const noexcept { return fromUser; }
     const TwitterUser& getToUser() const noexcept { return toUser; }
+    /** Valid until the tweet's hashtags change (they may be a list that tweets share). */
     const juce::StringArray& getHashtags() const noexcept
     {
         return sharedHashtags != nullptr ? *sharedHashtags : hashtags;
