@@ -38,23 +38,33 @@ struct PlainBytes final
 
 constexpr PlainBytes plainBytes;
 
-/** The high bits of the word's bytes that are not plain, for all eight at
-    once. Each byte below 0x20 (less 0x20), each quote and each backslash
-    (made 0 by the XOR, less 1) borrows and so sets its own high bit in one
-    of the differences; a byte outside ASCII has it set already. A plain byte
-    sets none and passes no borrow on: so a word of plain bytes gives 0, and
-    otherwise the lowest byte marked is exactly the first that is not plain
-    (a byte above it may be marked by its borrow though plain). */
-std::uint64_t findOtherBytes (std::uint64_t word) noexcept
+bool isDigit (char c) noexcept
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
-    const auto quotes = word ^ (ones * '"');
-    const auto backslashes = word ^ (ones * '\\');
-    return (word | (word - ones * 0x20) | (quotes - ones) | (backslashes - ones)) & highBits;
+    return c >= '0' && c <= '9';
 }
 
+void appendUtf8 (std::string& bytes, juce::uint32 c)
+{
+    if (c < 0x80)
+    {
+        bytes += static_cast<char> (c);
+        return;
+    }
+
+    // Appended at once: a run of escaped wide characters is most of a text that has any.
+    const char sequence[] = {static_cast<char> (c < 0x800 ? 0xc0 | (c >> 6) : 0xe0 | (c >> 12)),
+                             static_cast<char> (0x80 | ((c >> 6) & 0x3f)),
+                             static_cast<char> (0x80 | (c & 0x3f))};
+
+    if (c < 0x800)
+        bytes.append ({sequence[0], sequence[2]});
+    else
+        bytes.append (sequence, sizeof (sequence));
+}
+} // namespace
+
 /** The first byte from p on that is not plain, or end. */
-forcedinline const char* skipPlain (const char* p, const char* end) noexcept
+forcedinline const char* StrictJsonReader::skipPlain (const char* p, const char* end) noexcept
 {
 #if TOLMVESK_SCAN_16
     // Sixteen bytes at a time: compared as signed, every byte from 0x80 on is
@@ -105,31 +115,6 @@ forcedinline const char* skipPlain (const char* p, const char* end) noexcept
 
     return p;
 }
-
-bool isDigit (char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
-void appendUtf8 (std::string& bytes, juce::uint32 c)
-{
-    if (c < 0x80)
-    {
-        bytes += static_cast<char> (c);
-        return;
-    }
-
-    // Appended at once: a run of escaped wide characters is most of a text that has any.
-    const char sequence[] = {static_cast<char> (c < 0x800 ? 0xc0 | (c >> 6) : 0xe0 | (c >> 12)),
-                             static_cast<char> (0x80 | ((c >> 6) & 0x3f)),
-                             static_cast<char> (0x80 | (c & 0x3f))};
-
-    if (c < 0x800)
-        bytes.append ({sequence[0], sequence[2]});
-    else
-        bytes.append (sequence, sizeof (sequence));
-}
-} // namespace
 
 StrictJsonReader::StrictJsonReader (const char* text, size_t numBytes)
     : position (text)

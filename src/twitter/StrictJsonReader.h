@@ -106,6 +106,42 @@ public:
         the reader reads on. Anything else fails. */
     bool readString (std::string_view& value);
 
+    /** readString (std::string_view&), inline for a short string of plain
+        ASCII without escapes (an id): any other is read the full way. */
+    forcedinline bool readPlainString (std::string_view& value)
+    {
+#if JUCE_LITTLE_ENDIAN && (JUCE_GCC || JUCE_CLANG)
+        if (valueDue && ! hasFailed)
+        {
+            skipWhitespace();
+
+            if (position != end && *position == '"')
+            {
+                const auto* const start = position + 1;
+
+                // A word at a time; the first byte that is not plain ends the string when it is a quote.
+                for (auto* p = start; end - p >= 8; p += 8)
+                {
+                    if (const auto others = findOtherBytes (load<std::uint64_t> (p)); others != 0)
+                    {
+                        p += __builtin_ctzll (others) / 8;
+
+                        if (*p != '"')
+                            break;
+
+                        value = std::string_view (start, static_cast<size_t> (p - start));
+                        position = p + 1;
+                        valueDue = false;
+                        return true;
+                    }
+                }
+            }
+        }
+#endif
+
+        return readString (value);
+    }
+
     /** Reads a string value whose bytes stand in the text exactly as given,
         unescaped, between its quotes: true when it did. Otherwise (or when
         no member's or element's value is due) it reads nothing and fails
@@ -272,7 +308,10 @@ public:
     /** True when only white space is left and nothing failed. */
     bool isAtEnd();
 
-    bool failed() const noexcept { return hasFailed; }
+    bool failed() const noexcept
+    {
+        return hasFailed;
+    }
 
     /** Whether the next member of the object entered last is name, written
         as the service writes its members: a comma (none before the first),
@@ -355,6 +394,21 @@ private:
 
         ++position;
         return true;
+    }
+
+    /** The high bits of the word's bytes that are not plain, for all eight at
+        once. Each byte below 0x20 (less 0x20), each quote and each backslash
+        (made 0 by the XOR, less 1) borrows and so sets its own high bit in one
+        of the differences; a byte outside ASCII has it set already. A plain byte
+        sets none and passes no borrow on: so a word of plain bytes gives 0, and
+        otherwise the lowest byte marked is exactly the first that is not plain
+        (a byte above it may be marked by its borrow though plain). */
+    forcedinline static std::uint64_t findOtherBytes (std::uint64_t word) noexcept
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+        const auto quotes = word ^ (ones * '"');
+        const auto backslashes = word ^ (ones * '\\');
+        return (word | (word - ones * 0x20) | (quotes - ones) | (backslashes - ones)) & highBits;
     }
 
     template <typename Word>
@@ -451,6 +505,7 @@ private:
         return true;
     }
 
+    static inline const char* skipPlain (const char* p, const char* end) noexcept;
     inline bool readStringBytes (std::string& bytes, const char*& start, size_t& length);
     bool readName();
     bool readListedName (std::initializer_list<std::string_view> names, size_t& index);

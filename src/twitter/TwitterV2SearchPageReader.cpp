@@ -92,7 +92,7 @@ bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json, std::strin
     // Only looked up among the users: kept as bytes, made into a string only
     // for an author the page does not include. Bytes as they stand in the
     // page are seen there; an escaped id's are kept.
-    if (! json.readString (authorId))
+    if (! json.readPlainString (authorId))
         return false;
 
     const std::less<const char*> before;

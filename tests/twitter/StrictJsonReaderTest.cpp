@@ -120,6 +120,46 @@ TEST (StringScan, DecodesEveryHexDigitAndNothingBeside)
         EXPECT_EQ (readOnlyString (text), decoded) << text;
 }
 
+/** The one element of an array text, read as a string by readPlainString()
+    or readString(); nothing when the reader refuses the text. */
+std::optional<std::string> readElementString (const std::string& text, bool plain)
+{
+    const std::vector<char> bytes (text.begin(), text.end());
+    StrictJsonReader json (bytes.data(), bytes.size());
+    std::string_view value;
+
+    if (! json.enterArray() || ! json.nextElement() ||
+        ! (plain ? json.readPlainString (value) : json.readString (value)))
+        return std::nullopt;
+
+    std::string read (value);
+
+    if (json.nextElement() || ! json.isAtEnd())
+        return std::nullopt;
+
+    return read;
+}
+
+// The inline read of a plain string reads every string as the full read
+// does: its closing quote in each byte of a word or past the last whole
+// word, anything but plain ASCII anywhere, and the text's end anywhere.
+TEST (StringScan, PlainStringsReadInlineAsInFull)
+{
+    std::vector<std::string> texts;
+
+    for (const std::string other : {"", "\\n", "\\u0041", "\xc3\xa9", "\x7f", "\x01", "\\\""})
+        for (size_t before = 0; before < 19; ++before)
+            for (const std::string after : {"", "1", "1234567"})
+                texts.push_back (R"([ ")" + std::string (before, 'd') + other + after + R"("])");
+
+    for (const auto& whole : std::vector<std::string> (texts))
+        for (size_t length = 0; length < whole.size(); length += 3)
+            texts.push_back (whole.substr (0, length));
+
+    for (const auto& text : texts)
+        EXPECT_EQ (readElementString (text, true), readElementString (text, false)) << text;
+}
+
 /** The names of an object's members as readObject() hands them out: the
     index among the names asked for, or -1 for a member skipped. Nothing when
     the reader refuses the text. */
