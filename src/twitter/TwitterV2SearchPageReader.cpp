@@ -55,30 +55,53 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
     // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
     auto& tweet = tweets.emplace_back();
     std::string_view authorId;
+
+    const auto readMember = [&] (size_t member)
+    {
+        switch (member)
+        {
+        case 0:
+            return json.readString (tweet.id);
+        case 1:
+            return json.readString (tweet.text);
+        case 2:
+            return json.readString (tweet.date);
+        case 3:
+            return readAuthorId (json, authorId);
+        case 5:
+            return entities.read (json, tweet);
+        default:
+            return json.readString (tweet.source);
+        }
+    };
+
+    // Anything but an object fails enterObject() itself.
+    if (! json.enterObject())
+        return false;
+
+    // The members the emulated service writes, in its order, are read in a
+    // row while they come so; the rest member by member from where that
+    // stopped, with those counted as read.
+    static constexpr std::string_view names[] = {
+        "id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"};
     unsigned seen = 0;
 
+    for (const size_t member : {0, 1, 2, 3, 5})
+    {
+        if (! json.isExpectedMemberNext (names[member]))
+            break;
+
+        if (! readMember (member))
+            return false;
+
+        seen |= 1u << member;
+    }
+
     // In the order the service writes them; "edit_history_tweet_ids" is only skipped.
-    const auto read = json.readObject (
-        {"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"}, seen,
-        [&] (size_t member)
-        {
-            switch (member)
-            {
-            case 0:
-                return json.readString (tweet.id);
-            case 1:
-                return json.readString (tweet.text);
-            case 2:
-                return json.readString (tweet.date);
-            case 3:
-                return readAuthorId (json, authorId);
-            case 5:
-                return entities.read (json, tweet);
-            default:
-                return json.readString (tweet.source);
-            }
-        },
-        1u << 4);
+    const auto read =
+        (seen == 0b101111u && json.leaveObjectIfAtEnd()) ||
+        json.readMembers ({names[0], names[1], names[2], names[3], names[4], names[5], names[6]}, seen,
+                          readMember, 1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
