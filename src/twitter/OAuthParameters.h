@@ -7,6 +7,8 @@
 
 namespace twitter
 {
+class EncodedOAuthPairs;
+
 /** The parameters that take part in an OAuth 1.0a signature, and the
     percent-encoding that OAuth prescribes for them.
 
@@ -24,6 +26,11 @@ public:
 
     /** percentEncode(), appended to out. */
     static void appendPercentEncoded (std::string& out, std::string_view text);
+
+    /** percentEncode (percentDecode (encoded, plusIsSpace)), appended to out
+        without the decoded copy: the form in which OAuth compares a query's
+        or a form body's names and values. */
+    static void appendReencoded (std::string& out, std::string_view encoded, bool plusIsSpace);
 
     /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
         A "%" not followed by two hexadecimal digits stays as it is. */
@@ -50,9 +57,10 @@ public:
     /** The pairs, decoded, in the order they were added. */
     const std::vector<Pair>& getPairs() const noexcept { return pairs; }
 
+    /** The pairs, each name and value encoded, sorted as the normalized string orders them. */
+    EncodedOAuthPairs toSortedEncodedPairs() const;
+
 private:
-    std::vector<Pair> sortedEncodedPairs() const;
-    std::string join (char separator, bool quoteValues) const;
 
     std::vector<Pair> pairs;
 };

@@ -1,122 +1,90 @@
 #include "twitter/OAuthSigner.h"
 
-#include "twitter/HmacSha1.h"
+#include "twitter/OAuthBaseString.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <ctime>
 
 namespace twitter
 {
 namespace
 {
-const char* methodName (HttpMethod method)
-{
-    switch (method)
-    {
-    case HttpMethod::get:
-        return "GET";
-    case HttpMethod::post:
-        return "POST";
-    case HttpMethod::del:
-        return "DELETE";
-    }
+constexpr std::string_view headerStart = "OAuth ";
 
-    return "GET";
+// Base64 of a digest: 28 characters and the terminating zero the library writes.
+using Base64Digest = std::array<char, 4 * ((HmacSha1::digestSize + 2) / 3) + 1>;
+
+std::string_view toBase64 (const unsigned char* bytes, size_t size, Base64Digest& encoded)
+{
+    const auto written = EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes,
+                                          static_cast<int> (std::min (size, HmacSha1::digestSize)));
+    return {encoded.data(), static_cast<size_t> (std::max (written, 0))};
 }
 
-std::string_view withoutQueryOrFragment (std::string_view url)
+std::string makeKey (std::string_view consumerSecret, std::string_view tokenSecret)
 {
-    return url.substr (0, std::min (url.find_first_of ("?#"), url.size()));
-}
-
-std::string toLower (std::string_view text)
-{
-    std::string lower (text);
-    std::transform (lower.begin(), lower.end(), lower.begin(),
-                    [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-    return lower;
-}
-
-// The base string URI: scheme and authority in lower case, the scheme's
-// default port left out, the path as it stands.
-std::string baseStringUri (std::string_view url)
-{
-    url = withoutQueryOrFragment (url);
-    const auto schemeEnd = url.find ("://");
-
-    if (schemeEnd == std::string_view::npos)
-        return std::string (url);
-
-    const auto scheme = toLower (url.substr (0, schemeEnd));
-    const auto authorityStart = schemeEnd + 3;
-    const auto pathStart = std::min (url.find ('/', authorityStart), url.size());
-    auto authority = toLower (url.substr (authorityStart, pathStart - authorityStart));
-    const std::string defaultPort = scheme == "https" ? ":443" : (scheme == "http" ? ":80" : "");
-
-    if (! defaultPort.empty() && authority.size() > defaultPort.size() &&
-        authority.compare (authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
-        authority.resize (authority.size() - defaultPort.size());
-
-    const auto path = url.substr (pathStart);
-    return scheme + "://" + authority + (path.empty() ? std::string ("/") : std::string (path));
-}
-
-std::string base64 (const unsigned char* bytes, size_t size)
-{
-    std::string encoded (4 * ((size + 2) / 3), '\0');
-    const auto written =
-        EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes, static_cast<int> (size));
-    encoded.resize (static_cast<size_t> (std::max (written, 0)));
-    return encoded;
+    auto key = OAuthParameters::percentEncode (consumerSecret);
+    key += '&';
+    OAuthParameters::appendPercentEncoded (key, tokenSecret);
+    return key;
 }
 } // namespace
 
+// The connection sets its keys again before every task: only a new secret
+// costs a new key.
+void OAuthSigner::setConsumerSecret (std::string secret)
+{
+    if (secret != consumerSecret)
+        mac.reset();
+
+    consumerSecret = std::move (secret);
+}
+
+void OAuthSigner::setTokenSecret (std::string secret)
+{
+    if (secret != tokenSecret)
+        mac.reset();
+
+    tokenSecret = std::move (secret);
+}
+
+HmacSha1& OAuthSigner::getMac()
+{
+    if (! mac.has_value())
+        mac.emplace (makeKey (consumerSecret, tokenSecret));
+
+    return *mac;
+}
+
 std::string_view OAuthSigner::getQuery (std::string_view url)
 {
-    const auto mark = url.find ('?');
-
-    if (mark == std::string_view::npos)
-        return {};
-
-    const auto query = url.substr (mark + 1);
-    return query.substr (0, std::min (query.find ('#'), query.size()));
+    return OAuthBaseString::getQuery (url);
 }
 
 std::string OAuthSigner::makeBaseString (HttpMethod method, std::string_view url,
                                          const OAuthParameters& parameters)
 {
-    const std::string_view name = methodName (method);
-    const auto uri = baseStringUri (url);
-    const auto normalized = parameters.toNormalizedString();
-
     std::string base;
-    base.reserve (name.size() + 2 + 3 * (uri.size() + normalized.size()));
-    base += name;
-    base += '&';
-    OAuthParameters::appendPercentEncoded (base, uri);
-    base += '&';
-    OAuthParameters::appendPercentEncoded (base, normalized);
+    OAuthBaseString::append (base, method, url, parameters.toSortedEncodedPairs());
     return base;
 }
 
 std::string OAuthSigner::makeSignature (std::string_view baseString, std::string_view consumerSecret,
                                         std::string_view tokenSecret)
 {
-    auto key = OAuthParameters::percentEncode (consumerSecret);
-    key += '&';
-    OAuthParameters::appendPercentEncoded (key, tokenSecret);
-
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned char digest[HmacSha1::digestSize];
     size_t digestSize = 0;
 
-    if (! HmacSha1::compute (key, baseString, digest, sizeof (digest), digestSize))
+    if (! HmacSha1::compute (makeKey (consumerSecret, tokenSecret), baseString, digest, sizeof (digest),
+                             digestSize))
         return {};
 
-    return base64 (digest, digestSize);
+    Base64Digest encoded;
+    return std::string (toBase64 (digest, digestSize, encoded));
 }
 
 std::string OAuthSigner::generateNonce()
@@ -138,45 +106,102 @@ std::string OAuthSigner::generateNonce()
     return nonceText;
 }
 
-OAuthParameters OAuthSigner::makeOAuthParameters (const Extras& extras, const std::string& nonceToUse,
-                                                  const std::string& timestampToUse) const
+// Added in the order of their names, which the header keeps.
+void OAuthSigner::addOAuthPairs (const Extras& extras, std::string_view nonceToUse,
+                                 std::string_view timestampToUse)
 {
-    OAuthParameters parameters;
-
     if (! extras.callback.empty())
-        parameters.add ("oauth_callback", extras.callback);
+        pairs.add ("oauth_callback", extras.callback);
 
-    parameters.add ("oauth_consumer_key", consumerKey);
-    parameters.add ("oauth_nonce", nonceToUse);
-    parameters.add ("oauth_signature_method", "HMAC-SHA1");
-    parameters.add ("oauth_timestamp", timestampToUse);
+    pairs.add ("oauth_consumer_key", consumerKey);
+    pairs.add ("oauth_nonce", nonceToUse);
+    pairs.add ("oauth_signature_method", "HMAC-SHA1");
+    pairs.add ("oauth_timestamp", timestampToUse);
 
     if (! tokenKey.empty())
-        parameters.add ("oauth_token", tokenKey);
+        pairs.add ("oauth_token", tokenKey);
 
     if (extras.withVerifier && ! verifier.empty())
-        parameters.add ("oauth_verifier", verifier);
+        pairs.add ("oauth_verifier", verifier);
 
-    parameters.add ("oauth_version", "1.0");
-    return parameters;
+    pairs.add ("oauth_version", "1.0");
+}
+
+// Signs the base string and adds the signature as the last pair (empty when
+// the crypto library failed).
+void OAuthSigner::addSignature()
+{
+    unsigned char digest[HmacSha1::digestSize];
+    size_t digestSize = 0;
+
+    if (! getMac().compute (baseString, digest, sizeof (digest), digestSize))
+        digestSize = 0;
+
+    Base64Digest encoded;
+    pairs.add ("oauth_signature", toBase64 (digest, digestSize, encoded));
+}
+
+// "OAuth " and the first numOAuthPairs pairs and the signature (the last
+// pair), as name="value" joined with ",", in the order of their names.
+std::string OAuthSigner::makeHeader (size_t numOAuthPairs) const
+{
+    const auto signatureIndex = pairs.size() - 1;
+    auto length = headerStart.size();
+
+    for (size_t i = 0; i < numOAuthPairs; ++i)
+        length += pairs.getName (i).size() + pairs.getValue (i).size() + 4;
+
+    std::string header;
+    header.reserve (length + pairs.getName (signatureIndex).size() + pairs.getValue (signatureIndex).size() + 4);
+    header += headerStart;
+
+    const auto appendField = [this, &header] (size_t index)
+    {
+        if (header.size() > headerStart.size())
+            header += ',';
+
+        header += pairs.getName (index);
+        header += "=\"";
+        header += pairs.getValue (index);
+        header += '"';
+    };
+
+    auto signatureWritten = false;
+
+    for (size_t i = 0; i < numOAuthPairs; ++i)
+    {
+        if (! signatureWritten && pairs.getName (signatureIndex) < pairs.getName (i))
+        {
+            appendField (signatureIndex);
+            signatureWritten = true;
+        }
+
+        appendField (i);
+    }
+
+    if (! signatureWritten)
+        appendField (signatureIndex);
+
+    return header;
 }
 
 std::string OAuthSigner::createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
-                                                    const std::string& nonceToUse,
-                                                    const std::string& timestampToUse) const
+                                                    std::string_view nonceToUse, std::string_view timestampToUse)
 {
-    auto header = makeOAuthParameters (extras, nonceToUse, timestampToUse);
-    auto signedParameters = header;
-    signedParameters.addEncodedPairs (getQuery (request.url), true);
+    pairs.clear();
+    addOAuthPairs (extras, nonceToUse, timestampToUse);
+    const auto numOAuthPairs = pairs.size();
+    pairs.addEncodedPairs (getQuery (request.url), true);
 
     // Only a form body is made of parameters; a JSON body is not signed.
     if (request.bodyKind == HttpBodyKind::form)
-        signedParameters.addEncodedPairs (request.body, true);
+        pairs.addEncodedPairs (request.body, true);
 
-    header.add ("oauth_signature",
-                makeSignature (makeBaseString (request.method, request.url, signedParameters), consumerSecret,
-                               tokenSecret));
-    return "OAuth " + header.toHeaderFields();
+    pairs.sort();
+    baseString.clear();
+    OAuthBaseString::append (baseString, request.method, request.url, pairs);
+    addSignature();
+    return makeHeader (numOAuthPairs);
 }
 
 bool OAuthSigner::sign (HttpRequest& request, const Extras& extras)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "twitter/EncodedOAuthPairs.h"
+#include "twitter/HmacSha1.h"
 #include "twitter/HttpRequest.h"
 #include "twitter/OAuthParameters.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +33,9 @@ public:
     OAuthSigner() = default;
 
     void setConsumerKey (std::string key) { consumerKey = std::move (key); }
-    void setConsumerSecret (std::string secret) { consumerSecret = std::move (secret); }
+    void setConsumerSecret (std::string secret);
     void setTokenKey (std::string key) { tokenKey = std::move (key); }
-    void setTokenSecret (std::string secret) { tokenSecret = std::move (secret); }
+    void setTokenSecret (std::string secret);
     void setVerifier (std::string pin) { verifier = std::move (pin); }
 
     const std::string& getConsumerKey() const noexcept { return consumerKey; }
@@ -54,8 +57,7 @@ public:
     /** The Authorization header value for a request with the given nonce and
         timestamp: "OAuth " and the OAuth parameters, the signature among them. */
     std::string createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
-                                           const std::string& nonceToUse,
-                                           const std::string& timestampToUse) const;
+                                           std::string_view nonceToUse, std::string_view timestampToUse);
 
     /** The signature base string: method, the URL without query or fragment
         (scheme and host in lower case, a default port left out) and the
@@ -76,10 +78,19 @@ public:
     static std::string_view getQuery (std::string_view url);
 
 private:
-    OAuthParameters makeOAuthParameters (const Extras& extras, const std::string& nonceToUse,
-                                         const std::string& timestampToUse) const;
+    void addOAuthPairs (const Extras& extras, std::string_view nonceToUse, std::string_view timestampToUse);
+    void addSignature();
+    std::string makeHeader (size_t numOAuthPairs) const;
+    HmacSha1& getMac();
 
     std::string consumerKey, consumerSecret, tokenKey, tokenSecret, verifier;
     std::string nonce, timestamp;
+
+    // Kept from one request to the next, so that signing one allocates little
+    // more than its header: the signed pairs, the base string, and the MAC
+    // keyed with the encoded secrets (made again when a secret changes).
+    EncodedOAuthPairs pairs;
+    std::string baseString;
+    std::optional<HmacSha1> mac;
 };
 } // namespace twitter

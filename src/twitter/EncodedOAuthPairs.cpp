@@ -1,0 +1,116 @@
+#include "twitter/EncodedOAuthPairs.h"
+
+#include "twitter/OAuthParameters.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace twitter
+{
+void EncodedOAuthPairs::clear() noexcept
+{
+    text.clear();
+    pairs.clear();
+    order.clear();
+}
+
+uint32_t EncodedOAuthPairs::appendEncoded (std::string_view raw)
+{
+    const auto start = textSize();
+    OAuthParameters::appendPercentEncoded (text, raw);
+    return textSize() - start;
+}
+
+uint32_t EncodedOAuthPairs::appendNormalizedPiece (std::string_view encodedPiece, bool plusIsSpace)
+{
+    const auto start = textSize();
+    OAuthParameters::appendReencoded (text, encodedPiece, plusIsSpace);
+    return textSize() - start;
+}
+
+void EncodedOAuthPairs::add (std::string_view name, std::string_view value)
+{
+    Pair pair{};
+    pair.nameStart = textSize();
+    pair.nameLength = appendEncoded (name);
+    pair.valueStart = textSize();
+    pair.valueLength = appendEncoded (value);
+    pairs.push_back (pair);
+    order.clear();
+}
+
+void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSpace)
+{
+    while (! encoded.empty())
+    {
+        const auto end = std::min (encoded.find ('&'), encoded.size());
+        const auto piece = encoded.substr (0, end);
+        encoded.remove_prefix (std::min (end + 1, encoded.size()));
+
+        if (piece.empty())
+            continue;
+
+        const auto equals = std::min (piece.find ('='), piece.size());
+        const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
+        Pair pair{};
+        pair.nameStart = textSize();
+        pair.nameLength = appendNormalizedPiece (piece.substr (0, equals), plusIsSpace);
+        pair.valueStart = textSize();
+        pair.valueLength = appendNormalizedPiece (value, plusIsSpace);
+        pairs.push_back (pair);
+        order.clear();
+    }
+}
+
+std::string_view EncodedOAuthPairs::getName (size_t index) const noexcept
+{
+    return std::string_view (text).substr (pairs[index].nameStart, pairs[index].nameLength);
+}
+
+std::string_view EncodedOAuthPairs::getValue (size_t index) const noexcept
+{
+    return std::string_view (text).substr (pairs[index].valueStart, pairs[index].valueLength);
+}
+
+void EncodedOAuthPairs::sort()
+{
+    order.resize (pairs.size());
+    std::iota (order.begin(), order.end(), 0u);
+
+    // Pairs that compare equal are the same text, so their order cannot show.
+    std::sort (order.begin(), order.end(),
+               [this] (uint32_t a, uint32_t b)
+               {
+                   const auto nameOrder = getName (a).compare (getName (b));
+                   return nameOrder != 0 ? nameOrder < 0 : getValue (a) < getValue (b);
+               });
+}
+
+void EncodedOAuthPairs::appendNormalized (std::string& out, bool encodeAgain) const
+{
+    // Encoded once more, "=" and "&" become "%3D" and "%26".
+    const std::string_view equals = encodeAgain ? "%3D" : "=";
+    const std::string_view ampersand = encodeAgain ? "%26" : "&";
+
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        const auto index = getSortedIndex (i);
+
+        if (i > 0)
+            out += ampersand;
+
+        if (encodeAgain)
+        {
+            OAuthParameters::appendPercentEncoded (out, getName (index));
+            out += equals;
+            OAuthParameters::appendPercentEncoded (out, getValue (index));
+        }
+        else
+        {
+            out += getName (index);
+            out += equals;
+            out += getValue (index);
+        }
+    }
+}
+} // namespace twitter
