@@ -2,11 +2,21 @@
 
 #include "twitter/OAuthParameters.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 #include <numeric>
 
 namespace twitter
 {
+namespace
+{
+[[maybe_unused]] bool isEncoded (std::string_view text)
+{
+    return OAuthParameters::percentEncode (OAuthParameters::percentDecode (text, false)) == text;
+}
+} // namespace
+
 void EncodedOAuthPairs::clear() noexcept
 {
     text.clear();
@@ -26,6 +36,20 @@ uint32_t EncodedOAuthPairs::appendNormalizedPiece (std::string_view encodedPiece
     const auto start = textSize();
     OAuthParameters::appendReencoded (text, encodedPiece, plusIsSpace);
     return textSize() - start;
+}
+
+void EncodedOAuthPairs::addEncoded (std::string_view encodedName, std::string_view encodedValue)
+{
+    jassert (isEncoded (encodedName) && isEncoded (encodedValue));
+    Pair pair{};
+    pair.nameStart = textSize();
+    pair.nameLength = static_cast<uint32_t> (encodedName.size());
+    text += encodedName;
+    pair.valueStart = textSize();
+    pair.valueLength = static_cast<uint32_t> (encodedValue.size());
+    text += encodedValue;
+    pairs.push_back (pair);
+    order.clear();
 }
 
 void EncodedOAuthPairs::add (std::string_view name, std::string_view value)
@@ -91,6 +115,7 @@ void EncodedOAuthPairs::appendNormalized (std::string& out, bool encodeAgain) co
     // Encoded once more, "=" and "&" become "%3D" and "%26".
     const std::string_view equals = encodeAgain ? "%3D" : "=";
     const std::string_view ampersand = encodeAgain ? "%26" : "&";
+    const auto appendPiece = encodeAgain ? appendEncodedAgain : appendAsItIs;
 
     for (size_t i = 0; i < pairs.size(); ++i)
     {
@@ -99,18 +124,28 @@ void EncodedOAuthPairs::appendNormalized (std::string& out, bool encodeAgain) co
         if (i > 0)
             out += ampersand;
 
-        if (encodeAgain)
-        {
-            OAuthParameters::appendPercentEncoded (out, getName (index));
-            out += equals;
-            OAuthParameters::appendPercentEncoded (out, getValue (index));
-        }
-        else
-        {
-            out += getName (index);
-            out += equals;
-            out += getValue (index);
-        }
+        appendPiece (out, getName (index));
+        out += equals;
+        appendPiece (out, getValue (index));
     }
+}
+
+void EncodedOAuthPairs::appendAsItIs (std::string& out, std::string_view encoded)
+{
+    out += encoded;
+}
+
+// The text holds nothing but unreserved characters and escapes, whose digits
+// are unreserved too: encoding it again only turns each "%" into "%25".
+void EncodedOAuthPairs::appendEncodedAgain (std::string& out, std::string_view encoded)
+{
+    for (auto percent = encoded.find ('%'); percent != std::string_view::npos; percent = encoded.find ('%'))
+    {
+        out += encoded.substr (0, percent);
+        out += "%25";
+        encoded.remove_prefix (percent + 1);
+    }
+
+    out += encoded;
 }
 } // namespace twitter

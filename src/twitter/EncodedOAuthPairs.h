@@ -25,6 +25,10 @@ public:
     /** Adds one pair given decoded (raw bytes); it is encoded here. */
     void add (std::string_view name, std::string_view value);
 
+    /** Adds one pair already encoded as percentEncode() encodes: names that
+        are nothing but unreserved characters, or values encoded beforehand. */
+    void addEncoded (std::string_view encodedName, std::string_view encodedValue);
+
     /** Adds the pairs of an encoded query or form body ("a=1&b=2"), each
         normalized exactly as decoding it (with plusIsSpace a "+" is a space)
         and encoding it again would. A piece without "=" is a name with an
@@ -58,6 +62,8 @@ private:
         uint32_t nameStart, nameLength, valueStart, valueLength;
     };
 
+    static void appendAsItIs (std::string& out, std::string_view encoded);
+    static void appendEncodedAgain (std::string& out, std::string_view encoded);
     uint32_t appendNormalizedPiece (std::string_view encodedPiece, bool plusIsSpace);
     uint32_t appendEncoded (std::string_view raw);
     uint32_t textSize() const noexcept { return static_cast<uint32_t> (text.size()); }

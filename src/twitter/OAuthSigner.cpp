@@ -3,7 +3,6 @@
 #include "twitter/OAuthBaseString.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <array>
@@ -33,6 +32,18 @@ std::string makeKey (std::string_view consumerSecret, std::string_view tokenSecr
     return key;
 }
 } // namespace
+
+void OAuthSigner::setConsumerKey (std::string key)
+{
+    consumerKey = std::move (key);
+    encodedConsumerKey = OAuthParameters::percentEncode (consumerKey);
+}
+
+void OAuthSigner::setTokenKey (std::string key)
+{
+    tokenKey = std::move (key);
+    encodedTokenKey = OAuthParameters::percentEncode (tokenKey);
+}
 
 // The connection sets its keys again before every task: only a new secret
 // costs a new key.
@@ -89,42 +100,29 @@ std::string OAuthSigner::makeSignature (std::string_view baseString, std::string
 
 std::string OAuthSigner::generateNonce()
 {
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    unsigned char bytes[32];
-
-    if (RAND_bytes (bytes, sizeof (bytes)) != 1)
-        return {};
-
-    std::string nonceText;
-
-    for (const auto byte : bytes)
-    {
-        nonceText += hexDigits[byte >> 4];
-        nonceText += hexDigits[byte & 0x0f];
-    }
-
-    return nonceText;
+    return OAuthNonceSource::generateOne();
 }
 
-// Added in the order of their names, which the header keeps.
+// Added in the order of their names, which the header keeps. The names and
+// the fixed values need no encoding; the keys are encoded when they are set.
 void OAuthSigner::addOAuthPairs (const Extras& extras, std::string_view nonceToUse,
                                  std::string_view timestampToUse)
 {
     if (! extras.callback.empty())
         pairs.add ("oauth_callback", extras.callback);
 
-    pairs.add ("oauth_consumer_key", consumerKey);
+    pairs.addEncoded ("oauth_consumer_key", encodedConsumerKey);
     pairs.add ("oauth_nonce", nonceToUse);
-    pairs.add ("oauth_signature_method", "HMAC-SHA1");
+    pairs.addEncoded ("oauth_signature_method", "HMAC-SHA1");
     pairs.add ("oauth_timestamp", timestampToUse);
 
     if (! tokenKey.empty())
-        pairs.add ("oauth_token", tokenKey);
+        pairs.addEncoded ("oauth_token", encodedTokenKey);
 
     if (extras.withVerifier && ! verifier.empty())
         pairs.add ("oauth_verifier", verifier);
 
-    pairs.add ("oauth_version", "1.0");
+    pairs.addEncoded ("oauth_version", "1.0");
 }
 
 // Signs the base string and adds the signature as the last pair (empty when
@@ -206,12 +204,9 @@ std::string OAuthSigner::createAuthorizationHeader (const HttpRequest& request, 
 
 bool OAuthSigner::sign (HttpRequest& request, const Extras& extras)
 {
-    auto freshNonce = generateNonce();
-
-    if (freshNonce.empty())
+    if (! nonces.next (nonce))
         return false;
 
-    nonce = std::move (freshNonce);
     timestamp = std::to_string (static_cast<long long> (std::time (nullptr)));
     request.authorization = createAuthorizationHeader (request, extras, nonce, timestamp);
     return true;

@@ -3,6 +3,7 @@
 #include "twitter/EncodedOAuthPairs.h"
 #include "twitter/HmacSha1.h"
 #include "twitter/HttpRequest.h"
+#include "twitter/OAuthNonceSource.h"
 #include "twitter/OAuthParameters.h"
 
 #include <optional>
@@ -32,9 +33,9 @@ public:
 
     OAuthSigner() = default;
 
-    void setConsumerKey (std::string key) { consumerKey = std::move (key); }
+    void setConsumerKey (std::string key);
     void setConsumerSecret (std::string secret);
-    void setTokenKey (std::string key) { tokenKey = std::move (key); }
+    void setTokenKey (std::string key);
     void setTokenSecret (std::string secret);
     void setVerifier (std::string pin) { verifier = std::move (pin); }
 
@@ -84,6 +85,7 @@ private:
     HmacSha1& getMac();
 
     std::string consumerKey, consumerSecret, tokenKey, tokenSecret, verifier;
+    std::string encodedConsumerKey, encodedTokenKey;
     std::string nonce, timestamp;
 
     // Kept from one request to the next, so that signing one allocates little
@@ -92,5 +94,6 @@ private:
     EncodedOAuthPairs pairs;
     std::string baseString;
     std::optional<HmacSha1> mac;
+    OAuthNonceSource nonces;
 };
 } // namespace twitter
