@@ -16,7 +16,8 @@ namespace twitter
     keys and the current token.
 
     Used from one thread at a time (the Twitter worker); the keys are set
-    before any request is signed.
+    before any request is signed. Signing works in buffers the signer keeps
+    from one request to the next; a copy signs alike but draws its own nonces.
 */
 class OAuthSigner final
 {
@@ -56,7 +57,8 @@ public:
     bool sign (HttpRequest& request) { return sign (request, Extras()); }
 
     /** The Authorization header value for a request with the given nonce and
-        timestamp: "OAuth " and the OAuth parameters, the signature among them. */
+        timestamp: "OAuth " and the OAuth parameters, the signature among them
+        (empty if the crypto library failed), in the order of their names. */
     std::string createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
                                            std::string_view nonceToUse, std::string_view timestampToUse);
 
@@ -89,8 +91,8 @@ private:
     std::string nonce, timestamp;
 
     // Kept from one request to the next, so that signing one allocates little
-    // more than its header: the signed pairs, the base string, and the MAC
-    // keyed with the encoded secrets (made again when a secret changes).
+    // more than its header: the signed pairs, the base string, the MAC keyed
+    // with the encoded secrets (made again when a secret changes), the nonce bytes.
     EncodedOAuthPairs pairs;
     std::string baseString;
     std::optional<HmacSha1> mac;
