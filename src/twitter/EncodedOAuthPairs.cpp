@@ -31,13 +31,6 @@ uint32_t EncodedOAuthPairs::appendEncoded (std::string_view raw)
     return textSize() - start;
 }
 
-uint32_t EncodedOAuthPairs::appendNormalizedPiece (std::string_view encodedPiece, bool plusIsSpace)
-{
-    const auto start = textSize();
-    OAuthParameters::appendReencoded (text, encodedPiece, plusIsSpace);
-    return textSize() - start;
-}
-
 void EncodedOAuthPairs::addEncoded (std::string_view encodedName, std::string_view encodedValue)
 {
     jassert (isEncoded (encodedName) && isEncoded (encodedValue));
@@ -65,6 +58,12 @@ void EncodedOAuthPairs::add (std::string_view name, std::string_view value)
 
 void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSpace)
 {
+    // Room for every piece at once, given back at the end.
+    const auto start = text.size();
+    text.resize (start + OAuthParameters::maximumReencodedSize (encoded));
+    auto* const base = text.data();
+    auto* written = base + start;
+
     while (! encoded.empty())
     {
         const auto end = std::min (encoded.find ('&'), encoded.size());
@@ -77,13 +76,17 @@ void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSp
         const auto equals = std::min (piece.find ('='), piece.size());
         const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
         Pair pair{};
-        pair.nameStart = textSize();
-        pair.nameLength = appendNormalizedPiece (piece.substr (0, equals), plusIsSpace);
-        pair.valueStart = textSize();
-        pair.valueLength = appendNormalizedPiece (value, plusIsSpace);
+        pair.nameStart = static_cast<uint32_t> (written - base);
+        written = OAuthParameters::writeReencoded (written, piece.substr (0, equals), plusIsSpace);
+        pair.nameLength = static_cast<uint32_t> (written - base) - pair.nameStart;
+        pair.valueStart = static_cast<uint32_t> (written - base);
+        written = OAuthParameters::writeReencoded (written, value, plusIsSpace);
+        pair.valueLength = static_cast<uint32_t> (written - base) - pair.valueStart;
         pairs.push_back (pair);
         order.clear();
     }
+
+    text.resize (static_cast<size_t> (written - base));
 }
 
 std::string_view EncodedOAuthPairs::getName (size_t index) const noexcept

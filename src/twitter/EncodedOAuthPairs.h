@@ -64,7 +64,6 @@ private:
 
     static void appendAsItIs (std::string& out, std::string_view encoded);
     static void appendEncodedAgain (std::string& out, std::string_view encoded);
-    uint32_t appendNormalizedPiece (std::string_view encodedPiece, bool plusIsSpace);
     uint32_t appendEncoded (std::string_view raw);
     uint32_t textSize() const noexcept { return static_cast<uint32_t> (text.size()); }
 

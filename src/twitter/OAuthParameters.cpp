@@ -86,17 +86,12 @@ void OAuthParameters::appendPercentEncoded (std::string& out, std::string_view t
         written = writeEncoded (written, c);
 }
 
-void OAuthParameters::appendReencoded (std::string& out, std::string_view encoded, bool plusIsSpace)
+char* OAuthParameters::writeReencoded (char* out, std::string_view encoded, bool plusIsSpace)
 {
-    // Decoding never lengthens the text and encoding at most triples it.
-    const auto start = out.size();
-    out.resize (start + 3 * encoded.size());
-    auto* written = out.data() + start;
-
     for (size_t i = 0; i < encoded.size(); ++i)
-        written = writeEncoded (written, decodeByteAt (encoded, i, plusIsSpace));
+        out = writeEncoded (out, decodeByteAt (encoded, i, plusIsSpace));
 
-    out.resize (static_cast<size_t> (written - out.data()));
+    return out;
 }
 
 std::string OAuthParameters::percentEncode (std::string_view text)

@@ -27,10 +27,14 @@ public:
     /** percentEncode(), appended to out. */
     static void appendPercentEncoded (std::string& out, std::string_view text);
 
-    /** percentEncode (percentDecode (encoded, plusIsSpace)), appended to out
-        without the decoded copy: the form in which OAuth compares a query's
-        or a form body's names and values. */
-    static void appendReencoded (std::string& out, std::string_view encoded, bool plusIsSpace);
+    /** Writes percentEncode (percentDecode (encoded, plusIsSpace)) at out
+        without the decoded copy: the form in which OAuth compares a query's or
+        a form body's names and values. out has room for
+        maximumReencodedSize (encoded) bytes; returns the end of what was written. */
+    static char* writeReencoded (char* out, std::string_view encoded, bool plusIsSpace);
+
+    /** Decoding never lengthens a text and encoding at most triples it. */
+    static size_t maximumReencodedSize (std::string_view encoded) noexcept { return 3 * encoded.size(); }
 
     /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
         A "%" not followed by two hexadecimal digits stays as it is. */

@@ -108,6 +108,28 @@ TEST (OAuthPercentEncoding, DecodingKeepsBrokenEscapesAndReadsPlusOnlyInForms)
     EXPECT_EQ (OAuthParameters::percentDecode ("2+q", false), "2+q");
 }
 
+TEST (OAuthPercentEncoding, ReencodingIsDecodingThenEncoding)
+{
+    const std::string encodedTexts[] = {
+        "",     "plain-._~09AZaz", "%E3%81%82%20%2B", "%e3%81%82", "%7e%7E~", "a+b%2Bc", "!*'()",
+        "100%", "%4",              "%zz%41",          "%%41",      "%",       "a%2",     std::string ("\0\xff ", 3),
+    };
+
+    for (const auto& encoded : encodedTexts)
+    {
+        for (const auto plusIsSpace : {false, true})
+        {
+            std::string written (OAuthParameters::maximumReencodedSize (encoded), '\0');
+            const auto* end = OAuthParameters::writeReencoded (written.data(), encoded, plusIsSpace);
+            written.resize (static_cast<size_t> (end - written.data()));
+
+            EXPECT_EQ (written,
+                       OAuthParameters::percentEncode (OAuthParameters::percentDecode (encoded, plusIsSpace)))
+                << encoded << (plusIsSpace ? " (form)" : "");
+        }
+    }
+}
+
 // The example request of RFC 5849, section 3.4.1.
 TEST (OAuthSignatureBaseString, MatchesThePublishedExample)
 {
