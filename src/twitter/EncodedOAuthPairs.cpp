@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace twitter
@@ -15,6 +16,26 @@ namespace
 {
     return OAuthParameters::percentEncode (OAuthParameters::percentDecode (text, false)) == text;
 }
+
+char* writeAsItIs (char* out, std::string_view text)
+{
+    std::memcpy (out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The text holds nothing but unreserved characters and escapes, whose digits
+// are unreserved too: encoding it again only turns each "%" into "%25".
+char* writeEncodedAgain (char* out, std::string_view encoded)
+{
+    for (auto percent = encoded.find ('%'); percent != std::string_view::npos; percent = encoded.find ('%'))
+    {
+        out = writeAsItIs (out, encoded.substr (0, percent));
+        out = writeAsItIs (out, "%25");
+        encoded.remove_prefix (percent + 1);
+    }
+
+    return writeAsItIs (out, encoded);
+}
 } // namespace
 
 void EncodedOAuthPairs::clear() noexcept
@@ -24,43 +45,43 @@ void EncodedOAuthPairs::clear() noexcept
     order.clear();
 }
 
-uint32_t EncodedOAuthPairs::appendEncoded (std::string_view raw)
+// Every pair's value follows its name in the text.
+void EncodedOAuthPairs::pushPair (size_t nameStart, size_t valueStart, size_t valueEnd)
 {
-    const auto start = textSize();
-    OAuthParameters::appendPercentEncoded (text, raw);
-    return textSize() - start;
+    pairs.push_back ({static_cast<uint32_t> (nameStart), static_cast<uint32_t> (valueStart - nameStart),
+                      static_cast<uint32_t> (valueStart), static_cast<uint32_t> (valueEnd - valueStart)});
+    order.clear();
 }
 
 void EncodedOAuthPairs::addEncoded (std::string_view encodedName, std::string_view encodedValue)
 {
     jassert (isEncoded (encodedName) && isEncoded (encodedValue));
-    Pair pair{};
-    pair.nameStart = textSize();
-    pair.nameLength = static_cast<uint32_t> (encodedName.size());
+    const auto nameStart = text.size();
     text += encodedName;
-    pair.valueStart = textSize();
-    pair.valueLength = static_cast<uint32_t> (encodedValue.size());
+    const auto valueStart = text.size();
     text += encodedValue;
-    pairs.push_back (pair);
-    order.clear();
+    pushPair (nameStart, valueStart, text.size());
 }
 
 void EncodedOAuthPairs::add (std::string_view name, std::string_view value)
 {
-    Pair pair{};
-    pair.nameStart = textSize();
-    pair.nameLength = appendEncoded (name);
-    pair.valueStart = textSize();
-    pair.valueLength = appendEncoded (value);
-    pairs.push_back (pair);
-    order.clear();
+    // Room for the worst case, given back at the end.
+    const auto nameStart = text.size();
+    text.resize (nameStart + OAuthParameters::maximumEncodedSize (name) +
+                 OAuthParameters::maximumEncodedSize (value));
+    auto* const base = text.data();
+    auto* written = OAuthParameters::writePercentEncoded (base + nameStart, name);
+    const auto valueStart = static_cast<size_t> (written - base);
+    written = OAuthParameters::writePercentEncoded (written, value);
+    text.resize (static_cast<size_t> (written - base));
+    pushPair (nameStart, valueStart, text.size());
 }
 
 void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSpace)
 {
     // Room for every piece at once, given back at the end.
     const auto start = text.size();
-    text.resize (start + OAuthParameters::maximumReencodedSize (encoded));
+    text.resize (start + OAuthParameters::maximumEncodedSize (encoded));
     auto* const base = text.data();
     auto* written = base + start;
 
@@ -75,15 +96,11 @@ void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSp
 
         const auto equals = std::min (piece.find ('='), piece.size());
         const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
-        Pair pair{};
-        pair.nameStart = static_cast<uint32_t> (written - base);
+        const auto nameStart = static_cast<size_t> (written - base);
         written = OAuthParameters::writeReencoded (written, piece.substr (0, equals), plusIsSpace);
-        pair.nameLength = static_cast<uint32_t> (written - base) - pair.nameStart;
-        pair.valueStart = static_cast<uint32_t> (written - base);
+        const auto valueStart = static_cast<size_t> (written - base);
         written = OAuthParameters::writeReencoded (written, value, plusIsSpace);
-        pair.valueLength = static_cast<uint32_t> (written - base) - pair.valueStart;
-        pairs.push_back (pair);
-        order.clear();
+        pushPair (nameStart, valueStart, static_cast<size_t> (written - base));
     }
 
     text.resize (static_cast<size_t> (written - base));
@@ -118,37 +135,26 @@ void EncodedOAuthPairs::appendNormalized (std::string& out, bool encodeAgain) co
     // Encoded once more, "=" and "&" become "%3D" and "%26".
     const std::string_view equals = encodeAgain ? "%3D" : "=";
     const std::string_view ampersand = encodeAgain ? "%26" : "&";
-    const auto appendPiece = encodeAgain ? appendEncodedAgain : appendAsItIs;
+    const auto writePiece = encodeAgain ? writeEncodedAgain : writeAsItIs;
+
+    // Room for the worst case (every character a "%"), given back at the end.
+    const auto start = out.size();
+    out.resize (start + 3 * text.size() + 2 * 3 * pairs.size());
+    auto* const base = out.data();
+    auto* written = base + start;
 
     for (size_t i = 0; i < pairs.size(); ++i)
     {
         const auto index = getSortedIndex (i);
 
         if (i > 0)
-            out += ampersand;
+            written = writeAsItIs (written, ampersand);
 
-        appendPiece (out, getName (index));
-        out += equals;
-        appendPiece (out, getValue (index));
-    }
-}
-
-void EncodedOAuthPairs::appendAsItIs (std::string& out, std::string_view encoded)
-{
-    out += encoded;
-}
-
-// The text holds nothing but unreserved characters and escapes, whose digits
-// are unreserved too: encoding it again only turns each "%" into "%25".
-void EncodedOAuthPairs::appendEncodedAgain (std::string& out, std::string_view encoded)
-{
-    for (auto percent = encoded.find ('%'); percent != std::string_view::npos; percent = encoded.find ('%'))
-    {
-        out += encoded.substr (0, percent);
-        out += "%25";
-        encoded.remove_prefix (percent + 1);
+        written = writePiece (written, getName (index));
+        written = writeAsItIs (written, equals);
+        written = writePiece (written, getValue (index));
     }
 
-    out += encoded;
+    out.resize (static_cast<size_t> (written - base));
 }
 } // namespace twitter

@@ -62,10 +62,7 @@ private:
         uint32_t nameStart, nameLength, valueStart, valueLength;
     };
 
-    static void appendAsItIs (std::string& out, std::string_view encoded);
-    static void appendEncodedAgain (std::string& out, std::string_view encoded);
-    uint32_t appendEncoded (std::string_view raw);
-    uint32_t textSize() const noexcept { return static_cast<uint32_t> (text.size()); }
+    void pushPair (size_t nameStart, size_t valueStart, size_t valueEnd);
 
     std::string text;
     std::vector<Pair> pairs;

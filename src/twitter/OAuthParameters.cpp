@@ -86,6 +86,14 @@ void OAuthParameters::appendPercentEncoded (std::string& out, std::string_view t
         written = writeEncoded (written, c);
 }
 
+char* OAuthParameters::writePercentEncoded (char* out, std::string_view text)
+{
+    for (const char c : text)
+        out = writeEncoded (out, c);
+
+    return out;
+}
+
 char* OAuthParameters::writeReencoded (char* out, std::string_view encoded, bool plusIsSpace)
 {
     for (size_t i = 0; i < encoded.size(); ++i)

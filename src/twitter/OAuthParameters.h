@@ -27,14 +27,19 @@ public:
     /** percentEncode(), appended to out. */
     static void appendPercentEncoded (std::string& out, std::string_view text);
 
+    /** percentEncode(), written at out, which has room for
+        maximumEncodedSize (text) bytes; returns the end of what was written. */
+    static char* writePercentEncoded (char* out, std::string_view text);
+
     /** Writes percentEncode (percentDecode (encoded, plusIsSpace)) at out
         without the decoded copy: the form in which OAuth compares a query's or
         a form body's names and values. out has room for
-        maximumReencodedSize (encoded) bytes; returns the end of what was written. */
+        maximumEncodedSize (encoded) bytes; returns the end of what was written. */
     static char* writeReencoded (char* out, std::string_view encoded, bool plusIsSpace);
 
-    /** Decoding never lengthens a text and encoding at most triples it. */
-    static size_t maximumReencodedSize (std::string_view encoded) noexcept { return 3 * encoded.size(); }
+    /** The room the two above need: encoding at most triples a text, and
+        decoding never lengthens it. */
+    static size_t maximumEncodedSize (std::string_view text) noexcept { return 3 * text.size(); }
 
     /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
         A "%" not followed by two hexadecimal digits stays as it is. */

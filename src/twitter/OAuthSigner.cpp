@@ -2,10 +2,13 @@
 
 #include "twitter/OAuthBaseString.h"
 
+#include <juce_core/juce_core.h>
+
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ctime>
 
 namespace twitter
@@ -144,24 +147,33 @@ void OAuthSigner::addSignature()
 std::string OAuthSigner::makeHeader (size_t numOAuthPairs) const
 {
     const auto signatureIndex = pairs.size() - 1;
-    auto length = headerStart.size();
+    auto length = headerStart.size() + pairs.getName (signatureIndex).size() +
+                  pairs.getValue (signatureIndex).size() + 3;
 
     for (size_t i = 0; i < numOAuthPairs; ++i)
         length += pairs.getName (i).size() + pairs.getValue (i).size() + 4;
 
-    std::string header;
-    header.reserve (length + pairs.getName (signatureIndex).size() + pairs.getValue (signatureIndex).size() + 4);
-    header += headerStart;
+    std::string header (length, '\0');
+    auto* written = header.data();
 
-    const auto appendField = [this, &header] (size_t index)
+    const auto put = [&written] (std::string_view piece)
     {
-        if (header.size() > headerStart.size())
-            header += ',';
+        std::memcpy (written, piece.data(), piece.size());
+        written += piece.size();
+    };
 
-        header += pairs.getName (index);
-        header += "=\"";
-        header += pairs.getValue (index);
-        header += '"';
+    put (headerStart);
+    const auto* const fieldsStart = written;
+
+    const auto putField = [&] (size_t index)
+    {
+        if (written != fieldsStart)
+            put (",");
+
+        put (pairs.getName (index));
+        put ("=\"");
+        put (pairs.getValue (index));
+        put ("\"");
     };
 
     auto signatureWritten = false;
@@ -170,16 +182,17 @@ std::string OAuthSigner::makeHeader (size_t numOAuthPairs) const
     {
         if (! signatureWritten && pairs.getName (signatureIndex) < pairs.getName (i))
         {
-            appendField (signatureIndex);
+            putField (signatureIndex);
             signatureWritten = true;
         }
 
-        appendField (i);
+        putField (i);
     }
 
     if (! signatureWritten)
-        appendField (signatureIndex);
+        putField (signatureIndex);
 
+    jassert (written == header.data() + header.size());
     return header;
 }
 

@@ -119,7 +119,7 @@ TEST (OAuthPercentEncoding, ReencodingIsDecodingThenEncoding)
     {
         for (const auto plusIsSpace : {false, true})
         {
-            std::string written (OAuthParameters::maximumReencodedSize (encoded), '\0');
+            std::string written (OAuthParameters::maximumEncodedSize (encoded), '\0');
             const auto* end = OAuthParameters::writeReencoded (written.data(), encoded, plusIsSpace);
             written.resize (static_cast<size_t> (end - written.data()));
 
