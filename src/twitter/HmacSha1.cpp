@@ -49,7 +49,7 @@ HmacSha1::HmacSha1 (std::string_view key)
 {
     const auto* prepared = getPreparedContext();
     std::unique_ptr<EVP_MAC_CTX, MacContextFree> keyed (prepared != nullptr ? EVP_MAC_CTX_dup (prepared)
-                                                                              : nullptr);
+                                                                            : nullptr);
 
     // An empty key is still a key: the library wants a non-null pointer for it.
     static const unsigned char noKey = 0;
@@ -81,13 +81,13 @@ bool HmacSha1::compute (std::string_view message, unsigned char* digest, size_t 
 
     // Initialised without a key, the context starts again from the key it holds.
     return context != nullptr && capacity >= digestSize && EVP_MAC_init (context, nullptr, 0, nullptr) == 1 &&
-           EVP_MAC_update (context, reinterpret_cast<const unsigned char*> (message.data()), message.size()) ==
-               1 &&
+           EVP_MAC_update (context, reinterpret_cast<const unsigned char*> (message.data()),
+                           message.size()) == 1 &&
            EVP_MAC_final (context, digest, &written, capacity) == 1;
 }
 
-bool HmacSha1::compute (std::string_view key, std::string_view message, unsigned char* digest, size_t capacity,
-                        size_t& written)
+bool HmacSha1::compute (std::string_view key, std::string_view message, unsigned char* digest,
+                        size_t capacity, size_t& written)
 {
     return HmacSha1 (key).compute (message, digest, capacity, written);
 }

@@ -46,7 +46,8 @@ char decodeByteAt (std::string_view encoded, size_t& i, bool plusIsSpace)
 {
     const char c = encoded[i];
 
-    if (c == '%' && i + 2 < encoded.size() && hexValue (encoded[i + 1]) >= 0 && hexValue (encoded[i + 2]) >= 0)
+    if (c == '%' && i + 2 < encoded.size() && hexValue (encoded[i + 1]) >= 0 &&
+        hexValue (encoded[i + 2]) >= 0)
     {
         i += 2;
         return static_cast<char> (hexValue (encoded[i - 1]) * 16 + hexValue (encoded[i]));

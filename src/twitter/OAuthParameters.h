@@ -70,7 +70,6 @@ public:
     EncodedOAuthPairs toSortedEncodedPairs() const;
 
 private:
-
     std::vector<Pair> pairs;
 };
 } // namespace twitter

@@ -197,7 +197,8 @@ std::string OAuthSigner::makeHeader (size_t numOAuthPairs) const
 }
 
 std::string OAuthSigner::createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
-                                                    std::string_view nonceToUse, std::string_view timestampToUse)
+                                                    std::string_view nonceToUse,
+                                                    std::string_view timestampToUse)
 {
     pairs.clear();
     addOAuthPairs (extras, nonceToUse, timestampToUse);

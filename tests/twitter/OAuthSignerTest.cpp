@@ -59,8 +59,9 @@ Pairs decodedPairsOf (const std::string& encoded)
 
         const auto equals = std::min (piece.find ('='), piece.size());
         decoded.emplace_back (OAuthParameters::percentDecode (piece.substr (0, equals), true),
-                              equals < piece.size() ? OAuthParameters::percentDecode (piece.substr (equals + 1), true)
-                                                    : std::string());
+                              equals < piece.size()
+                                  ? OAuthParameters::percentDecode (piece.substr (equals + 1), true)
+                                  : std::string());
     }
 
     return decoded;
@@ -111,8 +112,20 @@ TEST (OAuthPercentEncoding, DecodingKeepsBrokenEscapesAndReadsPlusOnlyInForms)
 TEST (OAuthPercentEncoding, ReencodingIsDecodingThenEncoding)
 {
     const std::string encodedTexts[] = {
-        "",     "plain-._~09AZaz", "%E3%81%82%20%2B", "%e3%81%82", "%7e%7E~", "a+b%2Bc", "!*'()",
-        "100%", "%4",              "%zz%41",          "%%41",      "%",       "a%2",     std::string ("\0\xff ", 3),
+        "",
+        "plain-._~09AZaz",
+        "%E3%81%82%20%2B",
+        "%e3%81%82",
+        "%7e%7E~",
+        "a+b%2Bc",
+        "!*'()",
+        "100%",
+        "%4",
+        "%zz%41",
+        "%%41",
+        "%",
+        "a%2",
+        std::string ("\0\xff ", 3),
     };
 
     for (const auto& encoded : encodedTexts)
@@ -395,23 +408,84 @@ TEST_F (OAuthSignerFixture, EachHeaderIsThePlainReadingsWhateverCameBefore)
     };
 
     const Case cases[] = {
-        {HttpMethod::get, "https://API.x.com:443/2/tweets/search/recent?query=%23TolmVESK%20%E9%9F%B3&max_results=100"
-                          "&tweet.fields=created_at%2Centities&until_id=19",
-         HttpBodyKind::none, {}, "ck", "cs", "tk", "ts", {}, {}, "https://api.x.com/2/tweets/search/recent"},
-        {HttpMethod::post, "http://127.0.0.1:8080/1.1/statuses/update.json?a=1&a=1&b",
-         HttpBodyKind::form, "status=a+b%2Bc%7e&a=0&=&&oauth_token=x", "ck", "cs", "tk", "other ts", {}, {},
+        {HttpMethod::get,
+         "https://API.x.com:443/2/tweets/search/recent?query=%23TolmVESK%20%E9%9F%B3&max_results=100"
+         "&tweet.fields=created_at%2Centities&until_id=19",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "tk",
+         "ts",
+         {},
+         {},
+         "https://api.x.com/2/tweets/search/recent"},
+        {HttpMethod::post,
+         "http://127.0.0.1:8080/1.1/statuses/update.json?a=1&a=1&b",
+         HttpBodyKind::form,
+         "status=a+b%2Bc%7e&a=0&=&&oauth_token=x",
+         "ck",
+         "cs",
+         "tk",
+         "other ts",
+         {},
+         {},
          "http://127.0.0.1:8080/1.1/statuses/update.json"},
-        {HttpMethod::post, "https://api.x.com/2/tweets", HttpBodyKind::json, "{\"text\": \"a=b&c\"}",
-         "key/+=", "secret &%", "", "", {}, {}, "https://api.x.com/2/tweets"},
-        {HttpMethod::post, "https://api.x.com/oauth/request_token", HttpBodyKind::none, {}, "ck", "cs", "", "",
-         "oob", {}, "https://api.x.com/oauth/request_token"},
-        {HttpMethod::post, "https://api.x.com/oauth/access_token", HttpBodyKind::none, {}, "ck", "cs",
-         "request token", "request secret", "http://cb.example/?a=1&b=%20", "12 34",
+        {HttpMethod::post,
+         "https://api.x.com/2/tweets",
+         HttpBodyKind::json,
+         "{\"text\": \"a=b&c\"}",
+         "key/+=",
+         "secret &%",
+         "",
+         "",
+         {},
+         {},
+         "https://api.x.com/2/tweets"},
+        {HttpMethod::post,
+         "https://api.x.com/oauth/request_token",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "",
+         "",
+         "oob",
+         {},
+         "https://api.x.com/oauth/request_token"},
+        {HttpMethod::post,
+         "https://api.x.com/oauth/access_token",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "request token",
+         "request secret",
+         "http://cb.example/?a=1&b=%20",
+         "12 34",
          "https://api.x.com/oauth/access_token"},
-        {HttpMethod::del, "https://api.x.com/2/tweets/1800000000000000001?%7F=%ZZ&~=+#top", HttpBodyKind::form,
-         "x=1", "ck", "cs", "tk", "ts", {}, {}, "https://api.x.com/2/tweets/1800000000000000001"},
-        {HttpMethod::get, "https://api.x.com/2/users/me", HttpBodyKind::none, {}, "ck", std::string (100, 's'),
-         "tk", "\xE3\x81\x82", {}, {}, "https://api.x.com/2/users/me"},
+        {HttpMethod::del,
+         "https://api.x.com/2/tweets/1800000000000000001?%7F=%ZZ&~=+#top",
+         HttpBodyKind::form,
+         "x=1",
+         "ck",
+         "cs",
+         "tk",
+         "ts",
+         {},
+         {},
+         "https://api.x.com/2/tweets/1800000000000000001"},
+        {HttpMethod::get,
+         "https://api.x.com/2/users/me",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         std::string (100, 's'),
+         "tk",
+         "\xE3\x81\x82",
+         {},
+         {},
+         "https://api.x.com/2/users/me"},
     };
 
     for (int round = 0; round < 2; ++round)
@@ -454,9 +528,9 @@ TEST_F (OAuthSignerFixture, EachHeaderIsThePlainReadingsWhateverCameBefore)
                     signedPairs.push_back (pair);
 
             const std::string methods[] = {"GET", "POST", "DELETE"};
-            const auto baseString = methods[static_cast<int> (c.method)] + "&" +
-                                    OAuthParameters::percentEncode (c.baseUri) + "&" +
-                                    OAuthParameters::percentEncode (joinSortedEncoded (signedPairs, "&", false));
+            const auto baseString =
+                methods[static_cast<int> (c.method)] + "&" + OAuthParameters::percentEncode (c.baseUri) +
+                "&" + OAuthParameters::percentEncode (joinSortedEncoded (signedPairs, "&", false));
             oauth.emplace_back ("oauth_signature",
                                 OAuthSigner::makeSignature (baseString, c.consumerSecret, c.tokenSecret));
 
