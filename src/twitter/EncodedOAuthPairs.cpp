@@ -85,23 +85,16 @@ void EncodedOAuthPairs::addEncodedPairs (std::string_view encoded, bool plusIsSp
     auto* const base = text.data();
     auto* written = base + start;
 
-    while (! encoded.empty())
-    {
-        const auto end = std::min (encoded.find ('&'), encoded.size());
-        const auto piece = encoded.substr (0, end);
-        encoded.remove_prefix (std::min (end + 1, encoded.size()));
-
-        if (piece.empty())
-            continue;
-
-        const auto equals = std::min (piece.find ('='), piece.size());
-        const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
-        const auto nameStart = static_cast<size_t> (written - base);
-        written = OAuthParameters::writeReencoded (written, piece.substr (0, equals), plusIsSpace);
-        const auto valueStart = static_cast<size_t> (written - base);
-        written = OAuthParameters::writeReencoded (written, value, plusIsSpace);
-        pushPair (nameStart, valueStart, static_cast<size_t> (written - base));
-    }
+    OAuthParameters::forEachEncodedPair (
+        encoded,
+        [this, base, &written, plusIsSpace] (std::string_view name, std::string_view value)
+        {
+            const auto nameStart = static_cast<size_t> (written - base);
+            written = OAuthParameters::writeReencoded (written, name, plusIsSpace);
+            const auto valueStart = static_cast<size_t> (written - base);
+            written = OAuthParameters::writeReencoded (written, value, plusIsSpace);
+            pushPair (nameStart, valueStart, static_cast<size_t> (written - base));
+        });
 
     text.resize (static_cast<size_t> (written - base));
 }

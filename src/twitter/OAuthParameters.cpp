@@ -129,19 +129,9 @@ void OAuthParameters::add (std::string name, std::string value)
 
 void OAuthParameters::addEncodedPairs (std::string_view encoded, bool plusIsSpace)
 {
-    while (! encoded.empty())
-    {
-        const auto end = std::min (encoded.find ('&'), encoded.size());
-        const auto piece = encoded.substr (0, end);
-        encoded.remove_prefix (std::min (end + 1, encoded.size()));
-
-        if (piece.empty())
-            continue;
-
-        const auto equals = std::min (piece.find ('='), piece.size());
-        const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
-        add (percentDecode (piece.substr (0, equals), plusIsSpace), percentDecode (value, plusIsSpace));
-    }
+    forEachEncodedPair (encoded,
+                        [this, plusIsSpace] (std::string_view name, std::string_view value)
+                        { add (percentDecode (name, plusIsSpace), percentDecode (value, plusIsSpace)); });
 }
 
 EncodedOAuthPairs OAuthParameters::toSortedEncodedPairs() const

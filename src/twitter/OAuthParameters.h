@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,26 @@ public:
     /** Adds the pairs of an encoded query or form body ("a=1&b=2"). A piece
         without "=" is a name with an empty value; empty pieces are skipped. */
     void addEncodedPairs (std::string_view encoded, bool plusIsSpace);
+
+    /** Calls visit (name, value) for each pair of an encoded query or form
+        body, both still encoded, as addEncodedPairs() reads them. */
+    template <typename Visitor>
+    static void forEachEncodedPair (std::string_view encoded, Visitor&& visit)
+    {
+        while (! encoded.empty())
+        {
+            const auto end = std::min (encoded.find ('&'), encoded.size());
+            const auto piece = encoded.substr (0, end);
+            encoded.remove_prefix (std::min (end + 1, encoded.size()));
+
+            if (piece.empty())
+                continue;
+
+            const auto equals = std::min (piece.find ('='), piece.size());
+            visit (piece.substr (0, equals),
+                   equals < piece.size() ? piece.substr (equals + 1) : std::string_view());
+        }
+    }
 
     /** The normalized parameter string: each name and value encoded, the
         pairs sorted by encoded name, then encoded value, joined as
