@@ -36,20 +36,24 @@ std::string makeKey (std::string_view consumerSecret, std::string_view tokenSecr
 }
 } // namespace
 
+// The connection sets its keys again before every task: only a new key is
+// encoded again, and only a new secret costs a new MAC.
 void OAuthSigner::setConsumerKey (std::string key)
 {
+    if (key != consumerKey)
+        encodedConsumerKey = OAuthParameters::percentEncode (key);
+
     consumerKey = std::move (key);
-    encodedConsumerKey = OAuthParameters::percentEncode (consumerKey);
 }
 
 void OAuthSigner::setTokenKey (std::string key)
 {
+    if (key != tokenKey)
+        encodedTokenKey = OAuthParameters::percentEncode (key);
+
     tokenKey = std::move (key);
-    encodedTokenKey = OAuthParameters::percentEncode (tokenKey);
 }
 
-// The connection sets its keys again before every task: only a new secret
-// costs a new key.
 void OAuthSigner::setConsumerSecret (std::string secret)
 {
     if (secret != consumerSecret)
