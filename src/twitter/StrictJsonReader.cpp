@@ -38,40 +38,57 @@ struct PlainBytes final
 
 constexpr PlainBytes plainBytes;
 
-/** The high bits of the word's bytes that are not plain, for all eight at
-    once. Each byte below 0x20 (less 0x20), each quote and each backslash
-    (made 0 by the XOR, less 1) borrows and so sets its own high bit in one
-    of the differences; a byte outside ASCII has it set already. A plain byte
-    sets none and passes no borrow on: so a word of plain bytes gives 0, and
-    otherwise the lowest byte marked is exactly the first that is not plain
-    (a byte above it may be marked by its borrow though plain). */
-std::uint64_t findOtherBytes (std::uint64_t word) noexcept
+bool isDigit (char c) noexcept
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
-    const auto quotes = word ^ (ones * '"');
-    const auto backslashes = word ^ (ones * '\\');
-    return (word | (word - ones * 0x20) | (quotes - ones) | (backslashes - ones)) & highBits;
+    return c >= '0' && c <= '9';
 }
 
+void appendUtf8 (std::string& bytes, juce::uint32 c)
+{
+    if (c < 0x80)
+    {
+        bytes += static_cast<char> (c);
+        return;
+    }
+
+    // Appended at once: a run of escaped wide characters is most of a text that has any.
+    const char sequence[] = {static_cast<char> (c < 0x800 ? 0xc0 | (c >> 6) : 0xe0 | (c >> 12)),
+                             static_cast<char> (0x80 | ((c >> 6) & 0x3f)),
+                             static_cast<char> (0x80 | (c & 0x3f))};
+
+    if (c < 0x800)
+        bytes.append ({sequence[0], sequence[2]});
+    else
+        bytes.append (sequence, sizeof (sequence));
+}
+} // namespace
+
 /** The first byte from p on that is not plain, or end. */
-forcedinline const char* skipPlain (const char* p, const char* end) noexcept
+forcedinline const char* StrictJsonReader::skipPlain (const char* p, const char* end) noexcept
 {
 #if TOLMVESK_SCAN_16
     // Sixteen bytes at a time: compared as signed, every byte from 0x80 on is
     // below the space as well as the control characters.
     const auto space = _mm_set1_epi8 (0x20), quote = _mm_set1_epi8 ('"'), backslash = _mm_set1_epi8 ('\\');
 
-    while (end - p >= 16)
+    if (end - p >= 16)
     {
-        const auto bytes = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (p));
-        const auto others =
-            _mm_or_si128 (_mm_cmplt_epi8 (bytes, space),
-                          _mm_or_si128 (_mm_cmpeq_epi8 (bytes, quote), _mm_cmpeq_epi8 (bytes, backslash)));
+        for (const auto* const last = end - 16;; p += 16)
+        {
+            const auto bytes = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (p));
+            const auto others = _mm_or_si128 (
+                _mm_cmplt_epi8 (bytes, space),
+                _mm_or_si128 (_mm_cmpeq_epi8 (bytes, quote), _mm_cmpeq_epi8 (bytes, backslash)));
 
-        if (const auto mask = _mm_movemask_epi8 (others); mask != 0)
-            return p + __builtin_ctz (static_cast<unsigned> (mask));
+            if (const auto mask = _mm_movemask_epi8 (others); mask != 0)
+                return p + __builtin_ctz (static_cast<unsigned> (mask));
 
-        p += 16;
+            if (p + 16 > last)
+            {
+                p += 16;
+                break;
+            }
+        }
     }
 #endif
 
@@ -99,36 +116,11 @@ forcedinline const char* skipPlain (const char* p, const char* end) noexcept
     return p;
 }
 
-bool isDigit (char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
-void appendUtf8 (std::string& bytes, juce::uint32 c)
-{
-    if (c < 0x80)
-    {
-        bytes += static_cast<char> (c);
-    }
-    else if (c < 0x800)
-    {
-        bytes += static_cast<char> (0xc0 | (c >> 6));
-        bytes += static_cast<char> (0x80 | (c & 0x3f));
-    }
-    else
-    {
-        bytes += static_cast<char> (0xe0 | (c >> 12));
-        bytes += static_cast<char> (0x80 | ((c >> 6) & 0x3f));
-        bytes += static_cast<char> (0x80 | (c & 0x3f));
-    }
-}
-} // namespace
-
 StrictJsonReader::StrictJsonReader (const char* text, size_t numBytes)
     : position (text)
     , end (text + numBytes)
 {
-    levels.reserve (maximumDepth);
+    static_assert (maximumDepth <= 64, "one bit per level");
 }
 
 bool StrictJsonReader::fail()
@@ -174,6 +166,36 @@ bool StrictJsonReader::nextMember (std::initializer_list<std::string_view> names
     return next ('}') && readListedName (names, index);
 }
 
+bool StrictJsonReader::nextOtherMember (std::initializer_list<std::string_view> names, size_t expected,
+                                        size_t& index)
+{
+    index = names.size();
+
+    // next() steps over the one space the service writes before a name, if
+    // any: more go to the full scan.
+    if (! next ('}'))
+        return false;
+
+    // Then each other name in turn: a name the service leaves out is
+    // passed over in one comparison more.
+    for (auto i = expected;;)
+    {
+        if (isNameAtPosition (names.begin()[i]))
+        {
+            index = i;
+            break;
+        }
+
+        if (++i == names.size())
+            i = 0;
+
+        if (i == expected)
+            return readListedName (names, index);
+    }
+
+    return skipColon();
+}
+
 bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> names, size_t& index)
 {
     skipWhitespace();
@@ -190,7 +212,7 @@ bool StrictJsonReader::readListedName (std::initializer_list<std::string_view> n
             memberName = std::string_view (name, static_cast<size_t> (nameEnd - name));
             position = nameEnd + 1;
             index = findName (names, memberName);
-            return expect (':');
+            return skipColon();
         }
     }
 
@@ -278,7 +300,7 @@ forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const c
         if (c == '"')
         {
             if (escaped)
-                bytes.append (run, position);
+                bytes.append (run, static_cast<size_t> (position - run));
 
             start = escaped ? bytes.data() : run;
             length = escaped ? bytes.size() : static_cast<size_t> (position - run);
@@ -291,7 +313,7 @@ forcedinline bool StrictJsonReader::readStringBytes (std::string& bytes, const c
             if (! escaped)
                 bytes.clear();
 
-            bytes.append (run, position);
+            bytes.append (run, static_cast<size_t> (position - run));
             escaped = true;
             ++position;
 
@@ -353,13 +375,15 @@ bool StrictJsonReader::readEscape (std::string& bytes)
 
     for (int i = 0; i < 4; ++i)
     {
-        const auto digit =
-            juce::CharacterFunctions::getHexDigitValue (static_cast<unsigned char> (*position++));
+        // 0-9, a-f or A-F (which the case bit makes a-f), as getHexDigitValue() takes them.
+        const auto c = static_cast<juce::uint32> (static_cast<unsigned char> (*position++));
+        const auto lower = c | 0x20;
+        const auto digit = c - '0' < 10 ? c - '0' : lower - 'a' < 6 ? lower - 'a' + 10 : 16;
 
-        if (digit < 0)
+        if (digit > 15)
             return fail();
 
-        value = (value << 4) | static_cast<juce::uint32> (digit);
+        value = (value << 4) | digit;
     }
 
     // The lenient reader ends a string at an escaped NUL and keeps the halves

@@ -98,6 +98,12 @@ juce::String Tweet::toXmlCharacters (const juce::String& text)
     return result;
 }
 
+void Tweet::unshareHashtags()
+{
+    hashtags = *sharedHashtags;
+    sharedHashtags.reset();
+}
+
 void Tweet::addUrl (juce::String url, juce::String shortUrl)
 {
     urls.add (std::move (url));
@@ -118,7 +124,7 @@ std::unique_ptr<juce::XmlElement> Tweet::toXml() const
     addTextElement (*element, "date", date);
     addUserElement (*element, "from_user", fromUser);
     addUserElement (*element, "to_user", toUser);
-    addListElement (*element, "hashtags", hashtags);
+    addListElement (*element, "hashtags", getHashtags());
     addListElement (*element, "urls", urls);
     addListElement (*element, "short_urls", shortUrls);
     return element;
@@ -149,7 +155,7 @@ bool Tweet::fromXml (const juce::XmlElement& element)
 bool Tweet::operator== (const Tweet& other) const noexcept
 {
     return text == other.text && id == other.id && source == other.source && date == other.date &&
-           fromUser == other.fromUser && toUser == other.toUser && hashtags == other.hashtags &&
+           fromUser == other.fromUser && toUser == other.toUser && getHashtags() == other.getHashtags() &&
            urls == other.urls && shortUrls == other.shortUrls;
 }
 } // namespace twitter

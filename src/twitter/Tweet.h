@@ -35,7 +35,11 @@ public:
     const juce::String& getDate() const noexcept { return date; }
     const TwitterUser& getFromUser() const noexcept { return fromUser; }
     const TwitterUser& getToUser() const noexcept { return toUser; }
-    const juce::StringArray& getHashtags() const noexcept { return hashtags; }
+    /** Valid until the tweet's hashtags change (they may be a list that tweets share). */
+    const juce::StringArray& getHashtags() const noexcept
+    {
+        return sharedHashtags != nullptr ? *sharedHashtags : hashtags;
+    }
     const juce::StringArray& getUrls() const noexcept { return urls; }
     const juce::StringArray& getShortUrls() const noexcept { return shortUrls; }
 
@@ -46,7 +50,13 @@ public:
     void setDate (juce::String newDate) { date = std::move (newDate); }
     void setFromUser (TwitterUser user) { fromUser = std::move (user); }
     void setToUser (TwitterUser user) { toUser = std::move (user); }
-    void addHashtag (juce::String hashtag) { hashtags.add (std::move (hashtag)); }
+    void addHashtag (juce::String hashtag)
+    {
+        if (sharedHashtags != nullptr)
+            unshareHashtags();
+
+        hashtags.add (std::move (hashtag));
+    }
     /** Appends a URL and its short form at the same position. */
     void addUrl (juce::String url, juce::String shortUrl);
 
@@ -81,8 +91,21 @@ public:
     bool operator<(const Tweet& other) const noexcept { return id.compare (other.id) < 0; }
 
 private:
+    // The page readers read each field straight into its place, without a
+    // string moved through a setter for each.
+    friend class TwitterV2SearchPageReader;
+    friend class TwitterSearchPageReader;
+    friend class TweetEntitiesReader;
+
+    void unshareHashtags();
+
     juce::String text, id, source, date;
     TwitterUser fromUser, toUser;
     juce::StringArray hashtags, urls, shortUrls;
+
+    // The hashtags, when a page reader made one list of them for all the
+    // tweets of a page that name the same (hashtags is then empty): a page
+    // names a few, in tweet after tweet. Never changed once shared.
+    std::shared_ptr<const juce::StringArray> sharedHashtags;
 };
 } // namespace twitter

@@ -9,6 +9,9 @@ namespace
 {
 /** How many distinct hashtags a page keeps to share; a page names a few. */
 constexpr size_t maximumKnownHashtags = 16;
+
+/** How many hashtags a shared list holds at most: a byte of its key each. */
+constexpr int maximumKeyed = 8;
 } // namespace
 
 TweetEntitiesReader::TweetEntitiesReader (std::string_view hashtagNameToUse, bool listsAreRequired)
@@ -26,8 +29,17 @@ bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
         {"hashtags", "symbols", "user_mentions", "urls"}, seen,
         [this, &json, &tweet] (size_t member)
         {
-            return member == 0 ? json.readArray ([&] { return readHashtag (json, tweet); })
-                               : json.readArray ([&] { return readUrl (json, tweet); });
+            if (member != 0)
+                return json.readArray ([&] { return readUrl (json, tweet); });
+
+            hashtagKey = 0;
+            numKeyed = 0;
+
+            if (! json.readArray ([&] { return readHashtag (json, tweet); }))
+                return false;
+
+            shareHashtagList (tweet);
+            return true;
         },
         0b0110u);
 
@@ -45,74 +57,162 @@ bool TweetEntitiesReader::readUrl (StrictJsonReader& json, Tweet& tweet)
             [&json, &texts] (size_t member) { return json.readString (texts[member]); }, 0b111100u))
         return false;
 
-    tweet.addUrl (std::move (texts[1]), std::move (texts[0]));
+    tweet.urls.add (std::move (texts[1]));
+    tweet.shortUrls.add (std::move (texts[0]));
     return true;
 }
 
 bool TweetEntitiesReader::readHashtag (StrictJsonReader& json, Tweet& tweet)
 {
+    // Anything but an object fails enterObject() itself.
+    if (! json.enterObject())
+        return false;
+
+    // As the service writes a hashtag: its tag before or after its place, two
+    // small numbers; read here in a row. Anything else is read member by
+    // member from where that stopped.
     unsigned seen = 0;
 
-    // The tag's bytes stay valid only up to the next read: it is made into a
-    // string at once. Its place is listed among both dialects' other members,
-    // which are only skipped.
-    if (! json.readObject (
+    if (json.isExpectedMemberNext (hashtagName))
+    {
+        if (! readTag (json, tweet))
+            return false;
+
+        seen = 1;
+
+        if (json.isExpectedMemberNext ("start") && json.skipSmallValue() &&
+            json.isExpectedMemberNext ("end") && json.skipSmallValue() && json.leaveObjectIfAtEnd())
+            return true;
+    }
+    else if (json.isExpectedMemberNext ("start") && json.skipSmallValue() &&
+             json.isExpectedMemberNext ("end") && json.skipSmallValue() &&
+             json.isExpectedMemberNext (hashtagName))
+    {
+        if (! readTag (json, tweet))
+            return false;
+
+        seen = 1;
+
+        if (json.leaveObjectIfAtEnd())
+            return true;
+    }
+
+    // Its place is listed among both dialects' other members, which are only skipped.
+    if (! json.readMembers (
             {hashtagName, "start", "end", "indices"}, seen,
-            [this, &json, &tweet] (size_t)
-            {
-                if (readKnownHashtag (json, tweet))
-                    return true;
-
-                std::string_view bytes;
-
-                if (! json.readString (bytes))
-                    return false;
-
-                tweet.addHashtag (shareHashtag (bytes));
-                return true;
-            },
-            0b1110u))
+            [this, &json, &tweet] (size_t) { return readTag (json, tweet); }, 0b1110u))
         return false;
 
     // A hashtag object without the tag adds an empty one, as the full analysis does.
     if (seen == 0)
-        tweet.addHashtag ({});
+    {
+        keepOwnHashtags (tweet);
+        tweet.hashtags.add ({});
+    }
 
     return true;
 }
 
-bool TweetEntitiesReader::readKnownHashtag (StrictJsonReader& json, Tweet& tweet)
+bool TweetEntitiesReader::readTag (StrictJsonReader& json, Tweet& tweet)
 {
-    // A tag the page named before, written the same way, is compared where it
-    // stands, without reading it first.
-    for (const auto& known : knownHashtags)
+    auto known = findKnownHashtag (json);
+
+    if (known == knownHashtags.size())
     {
-        if (known.plain && json.readStringIfSame (known.bytes))
+        // The bytes stay valid only up to the next read: made into a string at once.
+        std::string_view bytes;
+
+        if (! json.readString (bytes))
+            return false;
+
+        known = shareHashtag (bytes);
+
+        if (known == knownHashtags.size())
         {
-            tweet.addHashtag (known.text);
+            keepOwnHashtags (tweet);
+            tweet.hashtags.add (juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())));
             return true;
         }
     }
 
-    return false;
+    addKnownHashtag (tweet, known);
+    return true;
 }
 
-juce::String TweetEntitiesReader::shareHashtag (std::string_view bytes)
+size_t TweetEntitiesReader::findKnownHashtag (StrictJsonReader& json)
 {
-    for (const auto& known : knownHashtags)
-        if (known.bytes == bytes)
-            return known.text;
+    // A tag the page named before, written the same way, is compared where it
+    // stands, without reading it first.
+    return json.readStringIfAnySame (knownHashtags.size(),
+                                     [this] (size_t i)
+                                     {
+                                         const auto& known = knownHashtags[i];
+                                         return known.plain ? std::string_view (known.bytes)
+                                                            : std::string_view();
+                                     });
+}
 
-    auto text = juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
+size_t TweetEntitiesReader::shareHashtag (std::string_view bytes)
+{
+    for (size_t i = 0; i < knownHashtags.size(); ++i)
+        if (knownHashtags[i].bytes == bytes)
+            return i;
 
-    if (knownHashtags.size() < maximumKnownHashtags)
+    if (knownHashtags.size() == maximumKnownHashtags)
+        return knownHashtags.size();
+
+    const auto plain =
+        std::none_of (bytes.begin(), bytes.end(),
+                      [] (char c) { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
+    knownHashtags.push_back (
+        {std::string (bytes), juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size())), plain});
+    return knownHashtags.size() - 1;
+}
+
+void TweetEntitiesReader::addKnownHashtag (Tweet& tweet, size_t known)
+{
+    if (numKeyed >= 0 && numKeyed < maximumKeyed)
     {
-        const auto plain = std::none_of (
-            bytes.begin(), bytes.end(),
-            [] (char c) { return static_cast<unsigned char> (c) < 0x20 || c == '"' || c == '\\'; });
-        knownHashtags.push_back ({std::string (bytes), text, plain});
+        hashtagKey |= static_cast<std::uint64_t> (known + 1) << (8 * numKeyed);
+        ++numKeyed;
+        return;
     }
 
-    return text;
+    keepOwnHashtags (tweet);
+    tweet.hashtags.add (knownHashtags[known].text);
+}
+
+void TweetEntitiesReader::keepOwnHashtags (Tweet& tweet)
+{
+    // The hashtags keyed so far go into the tweet's own list, in their order.
+    for (int i = 0; i < numKeyed; ++i)
+        tweet.hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+
+    numKeyed = -1;
+}
+
+void TweetEntitiesReader::shareHashtagList (Tweet& tweet)
+{
+    if (numKeyed <= 0)
+        return;
+
+    // Each keyed byte is at least 1: keys of different lengths differ. A slot
+    // another key took goes to the newer one.
+    auto& slot = sharedLists[static_cast<size_t> ((hashtagKey * 0x9e3779b97f4a7c15ull) >> 58)];
+
+    if (slot.hashtags != nullptr && slot.key == hashtagKey)
+    {
+        tweet.sharedHashtags = slot.hashtags;
+        return;
+    }
+
+    juce::StringArray hashtags;
+    hashtags.ensureStorageAllocated (numKeyed);
+
+    for (int i = 0; i < numKeyed; ++i)
+        hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+
+    tweet.sharedHashtags = std::make_shared<const juce::StringArray> (std::move (hashtags));
+    slot = {hashtagKey, tweet.sharedHashtags};
 }
 } // namespace twitter

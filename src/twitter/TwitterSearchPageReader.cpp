@@ -3,7 +3,6 @@
 #include "twitter/TweetEntitiesReader.h"
 
 #include <algorithm>
-#include <array>
 
 namespace twitter
 {
@@ -36,48 +35,54 @@ bool TwitterSearchPageReader::read (const char* text, size_t numBytes)
 
 bool TwitterSearchPageReader::readTweet (StrictJsonReader& json, TweetEntitiesReader& entities)
 {
-    Tweet tweet;
-    std::array<juce::String, 4> texts; // created_at, id_str, text, source
+    // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
+    auto& tweet = tweets.emplace_back();
     unsigned seen = 0;
 
     // In the order the service writes them.
-    const auto read =
-        json.readObject ({"created_at", "id_str", "text", "entities", "source", "user"}, seen,
-                         [&] (size_t member)
-                         {
-                             if (member < 3)
-                                 return json.readString (texts[member]);
-
-                             if (member == 4)
-                                 return json.readString (texts[3]);
-
-                             return member == 5 ? readUser (json, tweet) : entities.read (json, tweet);
-                         });
+    const auto read = json.readObject ({"created_at", "id_str", "text", "entities", "source", "user"}, seen,
+                                       [&] (size_t member)
+                                       {
+                                           switch (member)
+                                           {
+                                           case 0:
+                                               return json.readString (tweet.date);
+                                           case 1:
+                                               return json.readString (tweet.id);
+                                           case 2:
+                                               return json.readString (tweet.text);
+                                           case 3:
+                                               return entities.read (json, tweet);
+                                           case 4:
+                                               return json.readString (tweet.source);
+                                           default:
+                                               return readUser (json, tweet);
+                                           }
+                                       });
 
     constexpr unsigned required = (1u << 1) | (1u << 3) | (1u << 5);
-
-    if (! read || (seen & required) != required)
-        return false;
-
-    tweet.setDate (std::move (texts[0]));
-    tweet.setId (std::move (texts[1]));
-    tweet.setText (std::move (texts[2]));
-    tweet.setSource (std::move (texts[3]));
-    tweets.push_back (std::move (tweet));
-    return true;
+    return read && (seen & required) == required;
 }
 
 bool TwitterSearchPageReader::readUser (StrictJsonReader& json, Tweet& tweet)
 {
-    std::array<juce::String, 4> texts; // id_str, name, screen_name, profile_image_url
+    auto& user = tweet.fromUser;
     unsigned seen = 0;
 
-    if (! json.readObject ({"id_str", "name", "screen_name", "profile_image_url"}, seen,
-                           [&json, &texts] (size_t member) { return json.readString (texts[member]); }))
-        return false;
-
-    tweet.setFromUser (
-        {std::move (texts[0]), std::move (texts[1]), std::move (texts[2]), std::move (texts[3])});
-    return true;
+    return json.readObject ({"id_str", "name", "screen_name", "profile_image_url"}, seen,
+                            [&json, &user] (size_t member)
+                            {
+                                switch (member)
+                                {
+                                case 0:
+                                    return json.readString (user.userId);
+                                case 1:
+                                    return json.readString (user.name);
+                                case 2:
+                                    return json.readString (user.screenName);
+                                default:
+                                    return json.readString (user.profileImageUrl);
+                                }
+                            });
 }
 } // namespace twitter

@@ -38,6 +38,9 @@ public:
     bool operator!= (const TwitterUser& other) const noexcept { return ! operator== (other); }
 
 private:
+    // The older dialect's page reader reads each field straight into its place.
+    friend class TwitterSearchPageReader;
+
     juce::String userId, name, screenName, profileImageUrl;
 };
 } // namespace twitter

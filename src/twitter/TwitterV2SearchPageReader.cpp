@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -17,9 +19,11 @@ bool TwitterV2SearchPageReader::read (const char* text, size_t numBytes)
     escapedAuthorIds.clear();
     pageText = std::string_view (text, numBytes);
     users.clear();
+    users.reserve (fewUsers);
 
     // A tweet takes a few hundred bytes of the reply; a full page holds a hundred.
     tweets.reserve (std::min (numBytes / 128, fullPage));
+    authorIds.reserve (tweets.capacity());
 
     StrictJsonReader json (text, numBytes);
     TweetEntitiesReader entities ("tag", false);
@@ -50,7 +54,6 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
 {
     // Read in place: a tweet that fails fails the page, whose tweets are then dropped.
     auto& tweet = tweets.emplace_back();
-    std::array<juce::String, 4> texts; // id, text, created_at, source
     std::string_view authorId;
     unsigned seen = 0;
 
@@ -59,23 +62,27 @@ bool TwitterV2SearchPageReader::readTweet (StrictJsonReader& json, TweetEntities
         {"id", "text", "created_at", "author_id", "edit_history_tweet_ids", "entities", "source"}, seen,
         [&] (size_t member)
         {
-            if (member < 3)
-                return json.readString (texts[member]);
-
-            if (member == 6)
-                return json.readString (texts[3]);
-
-            return member == 3 ? readAuthorId (json, authorId) : entities.read (json, tweet);
+            switch (member)
+            {
+            case 0:
+                return json.readString (tweet.id);
+            case 1:
+                return json.readString (tweet.text);
+            case 2:
+                return json.readString (tweet.date);
+            case 3:
+                return readAuthorId (json, authorId);
+            case 5:
+                return entities.read (json, tweet);
+            default:
+                return json.readString (tweet.source);
+            }
         },
         1u << 4);
 
     if (! read || (seen & 1u) == 0)
         return false;
 
-    tweet.setId (std::move (texts[0]));
-    tweet.setText (std::move (texts[1]));
-    tweet.setDate (std::move (texts[2]));
-    tweet.setSource (std::move (texts[3]));
     authorIds.push_back (authorId);
     return true;
 }
@@ -85,7 +92,7 @@ bool TwitterV2SearchPageReader::readAuthorId (StrictJsonReader& json, std::strin
     // Only looked up among the users: kept as bytes, made into a string only
     // for an author the page does not include. Bytes as they stand in the
     // page are seen there; an escaped id's are kept.
-    if (! json.readString (authorId))
+    if (! json.readPlainString (authorId))
         return false;
 
     const std::less<const char*> before;
@@ -138,16 +145,46 @@ std::string_view TwitterV2SearchPageReader::getAuthorId (size_t tweet) const noe
     return authorIds[tweet];
 }
 
+namespace
+{
+/** An id's last eight bytes, or all of a shorter one's with its length: ids
+    of one length differ mostly at their ends. */
+std::uint64_t getTail (std::string_view id) noexcept
+{
+    std::uint64_t tail = id.size();
+
+    if (id.size() >= sizeof (tail))
+        std::memcpy (&tail, id.data() + id.size() - sizeof (tail), sizeof (tail));
+    else
+        for (const auto c : id)
+            tail = (tail << 8) | static_cast<unsigned char> (c);
+
+    return tail;
+}
+
+/** Whether ids with the same tail are the same: their bytes before it. */
+bool isSameBeforeTail (std::string_view a, std::string_view b) noexcept
+{
+    return a.size() == b.size() && (a.size() <= sizeof (std::uint64_t) ||
+                                    std::memcmp (a.data(), b.data(), a.size() - sizeof (std::uint64_t)) == 0);
+}
+} // namespace
+
 void TwitterV2SearchPageReader::attachAuthors()
 {
-    // A page includes a few users: they are looked for one by one; many,
-    // through a map. Either way the first user with an id stands for it, as
-    // in the full analysis.
+    // A page includes a few users: they are looked for one by one, by the
+    // tails of their ids first; many, through a map. Either way the first
+    // user with an id stands for it, as in the full analysis.
     std::vector<std::string_view> userIds;
+    std::vector<std::uint64_t> userTails;
     userIds.reserve (users.size());
+    userTails.reserve (users.size());
 
     for (const auto& user : users)
-        userIds.emplace_back (user.getUserId().toRawUTF8());
+    {
+        userIds.emplace_back (user.getUserId().toRawUTF8(), user.getUserId().getNumBytesAsUTF8());
+        userTails.push_back (getTail (userIds.back()));
+    }
 
     std::unordered_map<std::string_view, size_t> usersById;
 
@@ -164,8 +201,16 @@ void TwitterV2SearchPageReader::attachAuthors()
             return found != usersById.end() ? found->second : users.size();
         }
 
-        const auto found = id.empty() ? userIds.end() : std::find (userIds.begin(), userIds.end(), id);
-        return static_cast<size_t> (found - userIds.begin());
+        if (id.empty())
+            return users.size();
+
+        const auto tail = getTail (id);
+
+        for (size_t i = 0; i < users.size(); ++i)
+            if (userTails[i] == tail && isSameBeforeTail (userIds[i], id))
+                return i;
+
+        return users.size();
     };
 
     for (size_t i = 0; i < tweets.size(); ++i)
@@ -174,7 +219,7 @@ void TwitterV2SearchPageReader::attachAuthors()
         const auto user = findUser (authorId);
 
         if (user < users.size())
-            tweets[i].setFromUser (users[user]);
+            tweets[i].fromUser = users[user];
         else
             tweets[i].setFromUser (
                 {juce::String::fromUTF8 (authorId.data(), static_cast<int> (authorId.size())), {}, {}, {}});

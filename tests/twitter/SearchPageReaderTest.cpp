@@ -58,6 +58,34 @@ std::string repeatedHashtagsPage()
     return page + "]}";
 }
 
+/** Tweets that name the same few hashtags in lists of every length from none
+    to eleven (more than a shared list holds), among them a hashtag without
+    its tag and tags written with escapes, in both dialects. */
+std::string hashtagListsPage (bool v2)
+{
+    const char* const tags[] = {R"("a")", R"("b")", R"("\u0061")", R"("c\"d")", R"("a")"};
+    const auto tagName = std::string (v2 ? "tag" : "text");
+    std::string tweets;
+
+    for (int i = 0; i < 24; ++i)
+    {
+        std::string hashtags;
+
+        for (int h = 0; h < i % 12; ++h)
+            hashtags += std::string (h > 0 ? ", " : "") +
+                        (i == 13 && h == 1 ? std::string ("{}")
+                                           : "{\"" + tagName + "\": " + tags[(i + h * h) % 5] + "}");
+
+        const auto id = std::to_string (100 + i);
+        tweets += std::string (i > 0 ? ", " : "") +
+                  (v2 ? R"({"id": ")" + id + R"(", "entities": {"hashtags": [)" + hashtags + "]}}"
+                      : R"({"id_str": ")" + id + R"(", "user": {}, "entities": {"hashtags": [)" + hashtags +
+                            R"(], "urls": []}})");
+    }
+
+    return std::string (v2 ? R"({"data": [)" : R"({"statuses": [)") + tweets + "]}";
+}
+
 /** Tweets by a few of twenty users, one of them included twice, one not at all. */
 std::string manyUsersPage()
 {
@@ -131,6 +159,24 @@ std::vector<PageCase> makeCases()
 
         // Hashtags a page repeats are shared among its tweets; authors are looked up by their ids' bytes.
         {"RepeatedAndManyHashtags", true, repeatedHashtagsPage(), true, 30},
+        {"HashtagListsOfEveryLength", true, hashtagListsPage (true), true, 24},
+        {"HashtagsInEveryLayout", true,
+         v2Page (
+             R"("entities": {"hashtags": [{"tag": "a", "start": 0, "end": 1}, {"start": 2, "end": 3, "tag": "b"},
+           {"start":4,"end":5,"tag":"a"}, {"tag": "c", "start": 6, "end": 7, "x": [8]}, {"tag": "a", "end": 9},
+           {"start": 10, "end": 11}, {"tag": "b", "start": 1.5, "end": -0}, {"end": 1e2, "tag": "c", "start": 0},
+           {"tag": "a" , "start" : 12 , "end" : 13 }, {"start": 14, "end": 15, "tag": "b", "indices": [1, 2]}]})"),
+         true, 1},
+        {"HashtagTagTwiceAfterItsPlace", true,
+         v2Page (R"("entities": {"hashtags": [{"start": 0, "end": 1, "tag": "a", "tag": "b"}]})"), false, 0},
+        {"HashtagTagTwiceAroundItsPlace", true,
+         v2Page (R"("entities": {"hashtags": [{"tag": "a", "start": 0, "end": 1, "tag": "a"}]})"), false, 0},
+        {"HashtagPlaceWithLeadingZero", true,
+         v2Page (R"("entities": {"hashtags": [{"tag": "a", "start": 00, "end": 1}]})"), false, 0},
+        {"HashtagPlaceBeyond64Bits", true,
+         v2Page (R"("entities": {"hashtags": [{"tag": "a", "start": 0, "end": 9223372036854775808}]})"),
+         false, 0},
+        {"V1HashtagListsOfEveryLength", false, hashtagListsPage (false), true, 24},
         {"HashtagWithoutItsTag", true,
          v2Page (R"("entities": {"hashtags": [{"start": 0}, {"tag": ""}, {"tag": "x"}]})"), true, 1},
         {"V1RepeatedHashtags", false,
@@ -347,6 +393,35 @@ TEST (SearchPageReader, DecodesEscapesAndKeepsAuthorsInOrder)
     EXPECT_EQ (tweet.getHashtags(), juce::StringArray ("x"));
 }
 
+// Tweets of a page that name the same hashtags share one list of them: a
+// change to one tweet's hashtags changes no other's.
+TEST (SearchPageReader, TweetsNamingTheSameHashtagsChangeApart)
+{
+    TwitterV2SearchPageReader reader;
+    const std::string reply =
+        R"({"data": [{"id": "1", "entities": {"hashtags": [{"tag": "a"}, {"tag": "b"}]}},
+        {"id": "2", "entities": {"hashtags": [{"tag": "a"}, {"tag": "b"}]}}]})";
+
+    ASSERT_TRUE (reader.read (reply.data(), reply.size()));
+    auto tweets = reader.getTweets();
+    ASSERT_EQ (tweets.size(), 2u);
+    auto copy = tweets[1];
+
+    tweets[0].addHashtag ("c");
+    copy.addHashtag ("d");
+
+    EXPECT_EQ (tweets[0].getHashtags(), juce::StringArray ("a", "b", "c"));
+    EXPECT_EQ (tweets[1].getHashtags(), juce::StringArray ("a", "b"));
+    EXPECT_EQ (copy.getHashtags(), juce::StringArray ("a", "b", "d"));
+    EXPECT_EQ (reader.getTweets()[0].getHashtags(), juce::StringArray ("a", "b"));
+
+    // Compared, written and read back by their hashtags, however they are kept.
+    Tweet written;
+    ASSERT_TRUE (written.fromXml (*tweets[1].toXml()));
+    EXPECT_TRUE (written == tweets[1]);
+    EXPECT_FALSE (tweets[0] == tweets[1]);
+}
+
 TEST (StrictJsonReader, RefusesMalformedUtf8InStrings)
 {
     for (const std::string bytes : {"\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
@@ -391,6 +466,28 @@ TEST (StrictJsonReader, EntersAsDeepAsAllowedAndNoFurtherHoweverDeepTheText)
     EXPECT_TRUE (json.failed());
 }
 
+TEST (StrictJsonReader, StepsThroughNestedValuesByTheirKinds)
+{
+    // Each level closed gives the one around it back, object or array, and
+    // its place after its first member or element.
+    const std::string text = R"([{"a": [[], {"b": [1]}], "c": {}}, [{"d": 2}, [3]], 4])";
+    StrictJsonReader json (text.data(), text.size());
+
+    ASSERT_TRUE (json.enterArray() && json.nextElement() && json.enterObject() && json.nextMember());
+    ASSERT_TRUE (json.enterArray() && json.nextElement() && json.skipValue() && json.nextElement());
+    ASSERT_TRUE (json.enterObject() && json.nextMember() && json.skipValue());
+    ASSERT_FALSE (json.nextMember());
+    ASSERT_FALSE (json.nextElement());
+    ASSERT_TRUE (json.nextMember() && json.getMemberName() == "c" && json.skipValue());
+    ASSERT_FALSE (json.nextMember());
+    ASSERT_TRUE (json.nextElement() && json.enterArray() && json.nextElement() && json.skipValue());
+    ASSERT_TRUE (json.nextElement() && json.skipValue());
+    ASSERT_FALSE (json.nextElement());
+    ASSERT_TRUE (json.nextElement() && json.skipValue());
+    ASSERT_FALSE (json.nextElement());
+    EXPECT_TRUE (json.isAtEnd());
+}
+
 TEST (StrictJsonReader, FailsOnMisuse)
 {
     const std::string text = R"({"a": ["x", 1], "b": {}})";
@@ -409,6 +506,16 @@ TEST (StrictJsonReader, FailsOnMisuse)
         {"an array entered as an object",
          [] (auto& json) { return json.enterObject() && json.nextMember() && json.enterObject(); }},
         {"a second top-level value", [] (auto& json) { return json.skipValue() && json.skipValue(); }},
+        {"an element asked for in the object after its array closed", [] (auto& json)
+         { return json.enterObject() && json.nextMember() && json.skipValue() && json.nextElement(); }},
+        {"a member asked for in an array inside the object", [] (auto& json)
+         { return json.enterObject() && json.nextMember() && json.enterArray() && json.nextMember(); }},
+        {"a member asked for after the object closed",
+         [] (auto& json)
+         {
+             return json.enterObject() && json.nextMember() && json.skipValue() && json.nextMember() &&
+                    json.enterObject() && ! json.nextMember() && ! json.nextMember() && json.nextMember();
+         }},
     };
 
     for (const auto& [name, misuse] : misuses)

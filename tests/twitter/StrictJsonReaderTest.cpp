@@ -94,6 +94,72 @@ TEST (StringScan, RefusesAStringCutOffAnywhere)
         EXPECT_FALSE (readOnlyString (whole.substr (0, length)).has_value()) << length;
 }
 
+// Escaped characters as UTF-8 of one, two and three bytes, with each hex
+// digit in either case; a byte just outside the digits' ranges refuses the
+// text. A run of escapes with plain text between them reads as one string.
+TEST (StringScan, DecodesEveryHexDigitAndNothingBeside)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"("\u0041\u004a\u004A\u007e")", "AJJ~"},
+        {R"("\u00e9\u00E9\u07ff\u07FF")", "\xc3\xa9\xc3\xa9\xdf\xbf\xdf\xbf"},
+        {R"("\u0800\uabcd\uABCD\uffff")", "\xe0\xa0\x80\xea\xaf\x8d\xea\xaf\x8d\xef\xbf\xbf"},
+        {R"("a\u0062c\u3042d\u00e9")", "abc\xe3\x81\x82"
+                                       "d\xc3\xa9"},
+        {R"("\u0123\u4567\u89ab\ucdef")", "\xc4\xa3\xe4\x95\xa7\xe8\xa6\xab\xec\xb7\xaf"},
+        {R"("\u00/0")", std::nullopt},
+        {R"("\u00:0")", std::nullopt},
+        {R"("\u00@0")", std::nullopt},
+        {R"("\u00G0")", std::nullopt},
+        {R"("\u00`0")", std::nullopt},
+        {R"("\u00g0")", std::nullopt},
+        {R"("\u00 0")", std::nullopt},
+        {"\"\\u00\xc3\xa9\"", std::nullopt},
+    };
+
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ (readOnlyString (text), decoded) << text;
+}
+
+/** The one element of an array text, read as a string by readPlainString()
+    or readString(); nothing when the reader refuses the text. */
+std::optional<std::string> readElementString (const std::string& text, bool plain)
+{
+    const std::vector<char> bytes (text.begin(), text.end());
+    StrictJsonReader json (bytes.data(), bytes.size());
+    std::string_view value;
+
+    if (! json.enterArray() || ! json.nextElement() ||
+        ! (plain ? json.readPlainString (value) : json.readString (value)))
+        return std::nullopt;
+
+    std::string read (value);
+
+    if (json.nextElement() || ! json.isAtEnd())
+        return std::nullopt;
+
+    return read;
+}
+
+// The inline read of a plain string reads every string as the full read
+// does: its closing quote in each byte of a word or past the last whole
+// word, anything but plain ASCII anywhere, and the text's end anywhere.
+TEST (StringScan, PlainStringsReadInlineAsInFull)
+{
+    std::vector<std::string> texts;
+
+    for (const std::string other : {"", "\\n", "\\u0041", "\xc3\xa9", "\x7f", "\x01", "\\\""})
+        for (size_t before = 0; before < 19; ++before)
+            for (const std::string after : {"", "1", "1234567"})
+                texts.push_back (R"([ ")" + std::string (before, 'd') + other + after + R"("])");
+
+    for (const auto& whole : std::vector<std::string> (texts))
+        for (size_t length = 0; length < whole.size(); length += 3)
+            texts.push_back (whole.substr (0, length));
+
+    for (const auto& text : texts)
+        EXPECT_EQ (readElementString (text, true), readElementString (text, false)) << text;
+}
+
 /** The names of an object's members as readObject() hands them out: the
     index among the names asked for, or -1 for a member skipped. Nothing when
     the reader refuses the text. */
@@ -252,10 +318,28 @@ TEST (MemberNames, ReadAlikeInAnyOrder)
         {R"({"id": "1", "tex\u0074": "t", "id_s\u0074r": "s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
         {R"({"id": "1", "text\"": "x", "text\\": "y"})", Listed{{0, "1"}}},
         {R"({"id": "1","text"  :  "t"  ,  "id_str":"s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        // The separators the service writes, and every other white space around them.
+        {R"({"id":"1","text":"t","id_str":"s"})", Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({ "id":  "1",  "text":	"t",	"id_str"
+            : "s" })",
+         Listed{{0, "1"}, {2, "t"}, {3, "s"}}},
+        {R"({"id" : "1" , "text" :"t"})", Listed{{0, "1"}, {2, "t"}}},
+        {"{\"id\": \"1\",\r\n\"text\":\n\"t\"}", Listed{{0, "1"}, {2, "t"}}},
+        {R"({,"id": "1"})", std::nullopt},
+        {R"({"id": "1",, "text": "t"})", std::nullopt},
+        {R"({"id": "1"; "text": "t"})", std::nullopt},
+        {R"({"id": "1", "text"; "t"})", std::nullopt},
+        {R"({"id": "1" "text": "t"})", std::nullopt},
         {R"({"id": "1", "text)", std::nullopt},
         {R"({"id": "1", "text")", std::nullopt},
         {R"({"id": "1", "text" "t"})", std::nullopt},
         {R"({"id": "1", "b": 01})", std::nullopt},
+        {R"({"b": 0, "b": 0.5, "b": -0, "b": 1e2, "b": 9223372036854775807, "id": "1", "b": 12})",
+         Listed{{0, "1"}}},
+        {R"({"b": 00, "id": "1"})", std::nullopt},
+        {R"({"b": 9223372036854775808, "id": "1"})", std::nullopt},
+        {R"({"id": "1", "b": 0)", std::nullopt},
+        {R"({"id": "1", "b": 0.})", std::nullopt},
         {R"({"id": 1})", std::nullopt},
         {R"({})", Listed{}},
     };
