@@ -1,5 +1,7 @@
 #include "twitter/OAuthParameters.h"
 
+#include "twitter/EncodedOAuthPairs.h"
+
 #include <algorithm>
 #include <array>
 
@@ -37,12 +39,43 @@ int hexValue (char c)
         return c - 'a' + 10;
     return -1;
 }
+
+// The byte that encoded text holds at index i, which moves on past an escape
+// it reads: "%" and two hexadecimal digits, or with plusIsSpace "+" for a space.
+char decodeByteAt (std::string_view encoded, size_t& i, bool plusIsSpace)
+{
+    const char c = encoded[i];
+
+    if (c == '%' && i + 2 < encoded.size() && hexValue (encoded[i + 1]) >= 0 &&
+        hexValue (encoded[i + 2]) >= 0)
+    {
+        i += 2;
+        return static_cast<char> (hexValue (encoded[i - 1]) * 16 + hexValue (encoded[i]));
+    }
+
+    return (plusIsSpace && c == '+') ? ' ' : c;
+}
+
+char* writeEncoded (char* written, char c)
+{
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+
+    if (isUnreserved (c))
+    {
+        *written++ = c;
+        return written;
+    }
+
+    const auto byte = static_cast<unsigned char> (c);
+    *written++ = '%';
+    *written++ = hexDigits[byte >> 4];
+    *written++ = hexDigits[byte & 0x0f];
+    return written;
+}
 } // namespace
 
 void OAuthParameters::appendPercentEncoded (std::string& out, std::string_view text)
 {
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-
     // Counted first and written through a pointer: appending a character at a
     // time took a third of the time of signing a request.
     const auto numKept = static_cast<size_t> (std::count_if (text.begin(), text.end(), isUnreserved));
@@ -51,19 +84,23 @@ void OAuthParameters::appendPercentEncoded (std::string& out, std::string_view t
     auto* written = out.data() + start;
 
     for (const char c : text)
-    {
-        if (isUnreserved (c))
-        {
-            *written++ = c;
-        }
-        else
-        {
-            const auto byte = static_cast<unsigned char> (c);
-            *written++ = '%';
-            *written++ = hexDigits[byte >> 4];
-            *written++ = hexDigits[byte & 0x0f];
-        }
-    }
+        written = writeEncoded (written, c);
+}
+
+char* OAuthParameters::writePercentEncoded (char* out, std::string_view text)
+{
+    for (const char c : text)
+        out = writeEncoded (out, c);
+
+    return out;
+}
+
+char* OAuthParameters::writeReencoded (char* out, std::string_view encoded, bool plusIsSpace)
+{
+    for (size_t i = 0; i < encoded.size(); ++i)
+        out = writeEncoded (out, decodeByteAt (encoded, i, plusIsSpace));
+
+    return out;
 }
 
 std::string OAuthParameters::percentEncode (std::string_view text)
@@ -79,19 +116,7 @@ std::string OAuthParameters::percentDecode (std::string_view text, bool plusIsSp
     auto* written = decoded.data();
 
     for (size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-
-        if (c == '%' && i + 2 < text.size() && hexValue (text[i + 1]) >= 0 && hexValue (text[i + 2]) >= 0)
-        {
-            *written++ = static_cast<char> (hexValue (text[i + 1]) * 16 + hexValue (text[i + 2]));
-            i += 2;
-        }
-        else
-        {
-            *written++ = (plusIsSpace && c == '+') ? ' ' : c;
-        }
-    }
+        *written++ = decodeByteAt (text, i, plusIsSpace);
 
     decoded.resize (static_cast<size_t> (written - decoded.data()));
     return decoded;
@@ -104,71 +129,46 @@ void OAuthParameters::add (std::string name, std::string value)
 
 void OAuthParameters::addEncodedPairs (std::string_view encoded, bool plusIsSpace)
 {
-    while (! encoded.empty())
-    {
-        const auto end = std::min (encoded.find ('&'), encoded.size());
-        const auto piece = encoded.substr (0, end);
-        encoded.remove_prefix (std::min (end + 1, encoded.size()));
-
-        if (piece.empty())
-            continue;
-
-        const auto equals = std::min (piece.find ('='), piece.size());
-        const auto value = equals < piece.size() ? piece.substr (equals + 1) : std::string_view();
-        add (percentDecode (piece.substr (0, equals), plusIsSpace), percentDecode (value, plusIsSpace));
-    }
+    forEachEncodedPair (encoded,
+                        [this, plusIsSpace] (std::string_view name, std::string_view value)
+                        { add (percentDecode (name, plusIsSpace), percentDecode (value, plusIsSpace)); });
 }
 
-std::vector<OAuthParameters::Pair> OAuthParameters::sortedEncodedPairs() const
+EncodedOAuthPairs OAuthParameters::toSortedEncodedPairs() const
 {
-    std::vector<Pair> encoded;
-    encoded.reserve (pairs.size());
+    EncodedOAuthPairs encoded;
 
     for (const auto& [name, value] : pairs)
-        encoded.emplace_back (percentEncode (name), percentEncode (value));
+        encoded.add (name, value);
 
-    std::sort (encoded.begin(), encoded.end());
+    encoded.sort();
     return encoded;
-}
-
-std::string OAuthParameters::join (char separator, bool quoteValues) const
-{
-    const auto sorted = sortedEncodedPairs();
-    size_t length = 0;
-
-    for (const auto& [name, value] : sorted)
-        length += name.size() + value.size() + 4;
-
-    std::string joined;
-    joined.reserve (length);
-
-    for (const auto& [name, value] : sorted)
-    {
-        if (! joined.empty())
-            joined += separator;
-
-        joined += name;
-        joined += '=';
-
-        if (quoteValues)
-            joined += '"';
-
-        joined += value;
-
-        if (quoteValues)
-            joined += '"';
-    }
-
-    return joined;
 }
 
 std::string OAuthParameters::toNormalizedString() const
 {
-    return join ('&', false);
+    std::string normalized;
+    toSortedEncodedPairs().appendNormalized (normalized, false);
+    return normalized;
 }
 
 std::string OAuthParameters::toHeaderFields() const
 {
-    return join (',', true);
+    const auto encoded = toSortedEncodedPairs();
+    std::string fields;
+
+    for (size_t i = 0; i < encoded.size(); ++i)
+    {
+        if (i > 0)
+            fields += ',';
+
+        const auto index = encoded.getSortedIndex (i);
+        fields += encoded.getName (index);
+        fields += "=\"";
+        fields += encoded.getValue (index);
+        fields += '"';
+    }
+
+    return fields;
 }
 } // namespace twitter

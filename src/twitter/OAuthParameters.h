@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,6 +8,8 @@
 
 namespace twitter
 {
+class EncodedOAuthPairs;
+
 /** The parameters that take part in an OAuth 1.0a signature, and the
     percent-encoding that OAuth prescribes for them.
 
@@ -25,6 +28,20 @@ public:
     /** percentEncode(), appended to out. */
     static void appendPercentEncoded (std::string& out, std::string_view text);
 
+    /** percentEncode(), written at out, which has room for
+        maximumEncodedSize (text) bytes; returns the end of what was written. */
+    static char* writePercentEncoded (char* out, std::string_view text);
+
+    /** Writes percentEncode (percentDecode (encoded, plusIsSpace)) at out
+        without the decoded copy: the form in which OAuth compares a query's or
+        a form body's names and values. out has room for
+        maximumEncodedSize (encoded) bytes; returns the end of what was written. */
+    static char* writeReencoded (char* out, std::string_view encoded, bool plusIsSpace);
+
+    /** The room the two above need: encoding at most triples a text, and
+        decoding never lengthens it. */
+    static size_t maximumEncodedSize (std::string_view text) noexcept { return 3 * text.size(); }
+
     /** Undoes percent-encoding; with plusIsSpace (form bodies) a "+" is a space.
         A "%" not followed by two hexadecimal digits stays as it is. */
     static std::string percentDecode (std::string_view text, bool plusIsSpace);
@@ -35,6 +52,26 @@ public:
     /** Adds the pairs of an encoded query or form body ("a=1&b=2"). A piece
         without "=" is a name with an empty value; empty pieces are skipped. */
     void addEncodedPairs (std::string_view encoded, bool plusIsSpace);
+
+    /** Calls visit (name, value) for each pair of an encoded query or form
+        body, both still encoded, as addEncodedPairs() reads them. */
+    template <typename Visitor>
+    static void forEachEncodedPair (std::string_view encoded, Visitor&& visit)
+    {
+        while (! encoded.empty())
+        {
+            const auto end = std::min (encoded.find ('&'), encoded.size());
+            const auto piece = encoded.substr (0, end);
+            encoded.remove_prefix (std::min (end + 1, encoded.size()));
+
+            if (piece.empty())
+                continue;
+
+            const auto equals = std::min (piece.find ('='), piece.size());
+            visit (piece.substr (0, equals),
+                   equals < piece.size() ? piece.substr (equals + 1) : std::string_view());
+        }
+    }
 
     /** The normalized parameter string: each name and value encoded, the
         pairs sorted by encoded name, then encoded value, joined as
@@ -50,10 +87,10 @@ public:
     /** The pairs, decoded, in the order they were added. */
     const std::vector<Pair>& getPairs() const noexcept { return pairs; }
 
-private:
-    std::vector<Pair> sortedEncodedPairs() const;
-    std::string join (char separator, bool quoteValues) const;
+    /** The pairs, each name and value encoded, sorted as the normalized string orders them. */
+    EncodedOAuthPairs toSortedEncodedPairs() const;
 
+private:
     std::vector<Pair> pairs;
 };
 } // namespace twitter

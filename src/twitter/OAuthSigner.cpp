@@ -1,192 +1,230 @@
 #include "twitter/OAuthSigner.h"
 
-#include "twitter/HmacSha1.h"
+#include "twitter/OAuthBaseString.h"
+
+#include <juce_core/juce_core.h>
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstring>
 #include <ctime>
 
 namespace twitter
 {
 namespace
 {
-const char* methodName (HttpMethod method)
-{
-    switch (method)
-    {
-    case HttpMethod::get:
-        return "GET";
-    case HttpMethod::post:
-        return "POST";
-    case HttpMethod::del:
-        return "DELETE";
-    }
+constexpr std::string_view headerStart = "OAuth ";
 
-    return "GET";
+// Base64 of a digest: 28 characters and the terminating zero the library writes.
+using Base64Digest = std::array<char, 4 * ((HmacSha1::digestSize + 2) / 3) + 1>;
+
+std::string_view toBase64 (const unsigned char* bytes, size_t size, Base64Digest& encoded)
+{
+    const auto written = EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes,
+                                          static_cast<int> (std::min (size, HmacSha1::digestSize)));
+    return {encoded.data(), static_cast<size_t> (std::max (written, 0))};
 }
 
-std::string_view withoutQueryOrFragment (std::string_view url)
+std::string makeKey (std::string_view consumerSecret, std::string_view tokenSecret)
 {
-    return url.substr (0, std::min (url.find_first_of ("?#"), url.size()));
-}
-
-std::string toLower (std::string_view text)
-{
-    std::string lower (text);
-    std::transform (lower.begin(), lower.end(), lower.begin(),
-                    [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-    return lower;
-}
-
-// The base string URI: scheme and authority in lower case, the scheme's
-// default port left out, the path as it stands.
-std::string baseStringUri (std::string_view url)
-{
-    url = withoutQueryOrFragment (url);
-    const auto schemeEnd = url.find ("://");
-
-    if (schemeEnd == std::string_view::npos)
-        return std::string (url);
-
-    const auto scheme = toLower (url.substr (0, schemeEnd));
-    const auto authorityStart = schemeEnd + 3;
-    const auto pathStart = std::min (url.find ('/', authorityStart), url.size());
-    auto authority = toLower (url.substr (authorityStart, pathStart - authorityStart));
-    const std::string defaultPort = scheme == "https" ? ":443" : (scheme == "http" ? ":80" : "");
-
-    if (! defaultPort.empty() && authority.size() > defaultPort.size() &&
-        authority.compare (authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
-        authority.resize (authority.size() - defaultPort.size());
-
-    const auto path = url.substr (pathStart);
-    return scheme + "://" + authority + (path.empty() ? std::string ("/") : std::string (path));
-}
-
-std::string base64 (const unsigned char* bytes, size_t size)
-{
-    std::string encoded (4 * ((size + 2) / 3), '\0');
-    const auto written =
-        EVP_EncodeBlock (reinterpret_cast<unsigned char*> (encoded.data()), bytes, static_cast<int> (size));
-    encoded.resize (static_cast<size_t> (std::max (written, 0)));
-    return encoded;
+    auto key = OAuthParameters::percentEncode (consumerSecret);
+    key += '&';
+    OAuthParameters::appendPercentEncoded (key, tokenSecret);
+    return key;
 }
 } // namespace
 
+// The connection sets its keys again before every task: only a new key is
+// encoded again, and only a new secret costs a new MAC.
+void OAuthSigner::setConsumerKey (std::string key)
+{
+    if (key != consumerKey)
+        encodedConsumerKey = OAuthParameters::percentEncode (key);
+
+    consumerKey = std::move (key);
+}
+
+void OAuthSigner::setTokenKey (std::string key)
+{
+    if (key != tokenKey)
+        encodedTokenKey = OAuthParameters::percentEncode (key);
+
+    tokenKey = std::move (key);
+}
+
+void OAuthSigner::setConsumerSecret (std::string secret)
+{
+    if (secret != consumerSecret)
+        mac.reset();
+
+    consumerSecret = std::move (secret);
+}
+
+void OAuthSigner::setTokenSecret (std::string secret)
+{
+    if (secret != tokenSecret)
+        mac.reset();
+
+    tokenSecret = std::move (secret);
+}
+
+HmacSha1& OAuthSigner::getMac()
+{
+    if (! mac.has_value())
+        mac.emplace (makeKey (consumerSecret, tokenSecret));
+
+    return *mac;
+}
+
 std::string_view OAuthSigner::getQuery (std::string_view url)
 {
-    const auto mark = url.find ('?');
-
-    if (mark == std::string_view::npos)
-        return {};
-
-    const auto query = url.substr (mark + 1);
-    return query.substr (0, std::min (query.find ('#'), query.size()));
+    return OAuthBaseString::getQuery (url);
 }
 
 std::string OAuthSigner::makeBaseString (HttpMethod method, std::string_view url,
                                          const OAuthParameters& parameters)
 {
-    const std::string_view name = methodName (method);
-    const auto uri = baseStringUri (url);
-    const auto normalized = parameters.toNormalizedString();
-
     std::string base;
-    base.reserve (name.size() + 2 + 3 * (uri.size() + normalized.size()));
-    base += name;
-    base += '&';
-    OAuthParameters::appendPercentEncoded (base, uri);
-    base += '&';
-    OAuthParameters::appendPercentEncoded (base, normalized);
+    OAuthBaseString::append (base, method, url, parameters.toSortedEncodedPairs());
     return base;
 }
 
 std::string OAuthSigner::makeSignature (std::string_view baseString, std::string_view consumerSecret,
                                         std::string_view tokenSecret)
 {
-    auto key = OAuthParameters::percentEncode (consumerSecret);
-    key += '&';
-    OAuthParameters::appendPercentEncoded (key, tokenSecret);
-
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned char digest[HmacSha1::digestSize];
     size_t digestSize = 0;
 
-    if (! HmacSha1::compute (key, baseString, digest, sizeof (digest), digestSize))
+    if (! HmacSha1::compute (makeKey (consumerSecret, tokenSecret), baseString, digest, sizeof (digest),
+                             digestSize))
         return {};
 
-    return base64 (digest, digestSize);
+    Base64Digest encoded;
+    return std::string (toBase64 (digest, digestSize, encoded));
 }
 
 std::string OAuthSigner::generateNonce()
 {
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    unsigned char bytes[32];
-
-    if (RAND_bytes (bytes, sizeof (bytes)) != 1)
-        return {};
-
-    std::string nonceText;
-
-    for (const auto byte : bytes)
-    {
-        nonceText += hexDigits[byte >> 4];
-        nonceText += hexDigits[byte & 0x0f];
-    }
-
-    return nonceText;
+    return OAuthNonceSource::generateOne();
 }
 
-OAuthParameters OAuthSigner::makeOAuthParameters (const Extras& extras, const std::string& nonceToUse,
-                                                  const std::string& timestampToUse) const
+// Added in the order of their names, which the header keeps. The names and
+// the fixed values need no encoding; the keys are encoded when they are set.
+void OAuthSigner::addOAuthPairs (const Extras& extras, std::string_view nonceToUse,
+                                 std::string_view timestampToUse)
 {
-    OAuthParameters parameters;
-
     if (! extras.callback.empty())
-        parameters.add ("oauth_callback", extras.callback);
+        pairs.add ("oauth_callback", extras.callback);
 
-    parameters.add ("oauth_consumer_key", consumerKey);
-    parameters.add ("oauth_nonce", nonceToUse);
-    parameters.add ("oauth_signature_method", "HMAC-SHA1");
-    parameters.add ("oauth_timestamp", timestampToUse);
+    pairs.addEncoded ("oauth_consumer_key", encodedConsumerKey);
+    pairs.add ("oauth_nonce", nonceToUse);
+    pairs.addEncoded ("oauth_signature_method", "HMAC-SHA1");
+    pairs.add ("oauth_timestamp", timestampToUse);
 
     if (! tokenKey.empty())
-        parameters.add ("oauth_token", tokenKey);
+        pairs.addEncoded ("oauth_token", encodedTokenKey);
 
     if (extras.withVerifier && ! verifier.empty())
-        parameters.add ("oauth_verifier", verifier);
+        pairs.add ("oauth_verifier", verifier);
 
-    parameters.add ("oauth_version", "1.0");
-    return parameters;
+    pairs.addEncoded ("oauth_version", "1.0");
+}
+
+// Signs the base string and adds the signature as the last pair (empty when
+// the crypto library failed).
+void OAuthSigner::addSignature()
+{
+    unsigned char digest[HmacSha1::digestSize];
+    size_t digestSize = 0;
+
+    if (! getMac().compute (baseString, digest, sizeof (digest), digestSize))
+        digestSize = 0;
+
+    Base64Digest encoded;
+    pairs.add ("oauth_signature", toBase64 (digest, digestSize, encoded));
+}
+
+// "OAuth " and the first numOAuthPairs pairs and the signature (the last
+// pair), as name="value" joined with ",", in the order of their names.
+std::string OAuthSigner::makeHeader (size_t numOAuthPairs) const
+{
+    const auto signatureIndex = pairs.size() - 1;
+    auto length = headerStart.size() + pairs.getName (signatureIndex).size() +
+                  pairs.getValue (signatureIndex).size() + 3;
+
+    for (size_t i = 0; i < numOAuthPairs; ++i)
+        length += pairs.getName (i).size() + pairs.getValue (i).size() + 4;
+
+    std::string header (length, '\0');
+    auto* written = header.data();
+
+    const auto put = [&written] (std::string_view piece)
+    {
+        std::memcpy (written, piece.data(), piece.size());
+        written += piece.size();
+    };
+
+    put (headerStart);
+    const auto* const fieldsStart = written;
+
+    const auto putField = [&] (size_t index)
+    {
+        if (written != fieldsStart)
+            put (",");
+
+        put (pairs.getName (index));
+        put ("=\"");
+        put (pairs.getValue (index));
+        put ("\"");
+    };
+
+    auto signatureWritten = false;
+
+    for (size_t i = 0; i < numOAuthPairs; ++i)
+    {
+        if (! signatureWritten && pairs.getName (signatureIndex) < pairs.getName (i))
+        {
+            putField (signatureIndex);
+            signatureWritten = true;
+        }
+
+        putField (i);
+    }
+
+    if (! signatureWritten)
+        putField (signatureIndex);
+
+    jassert (written == header.data() + header.size());
+    return header;
 }
 
 std::string OAuthSigner::createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
-                                                    const std::string& nonceToUse,
-                                                    const std::string& timestampToUse) const
+                                                    std::string_view nonceToUse,
+                                                    std::string_view timestampToUse)
 {
-    auto header = makeOAuthParameters (extras, nonceToUse, timestampToUse);
-    auto signedParameters = header;
-    signedParameters.addEncodedPairs (getQuery (request.url), true);
+    pairs.clear();
+    addOAuthPairs (extras, nonceToUse, timestampToUse);
+    const auto numOAuthPairs = pairs.size();
+    pairs.addEncodedPairs (getQuery (request.url), true);
 
     // Only a form body is made of parameters; a JSON body is not signed.
     if (request.bodyKind == HttpBodyKind::form)
-        signedParameters.addEncodedPairs (request.body, true);
+        pairs.addEncodedPairs (request.body, true);
 
-    header.add ("oauth_signature",
-                makeSignature (makeBaseString (request.method, request.url, signedParameters), consumerSecret,
-                               tokenSecret));
-    return "OAuth " + header.toHeaderFields();
+    pairs.sort();
+    baseString.clear();
+    OAuthBaseString::append (baseString, request.method, request.url, pairs);
+    addSignature();
+    return makeHeader (numOAuthPairs);
 }
 
 bool OAuthSigner::sign (HttpRequest& request, const Extras& extras)
 {
-    auto freshNonce = generateNonce();
-
-    if (freshNonce.empty())
+    if (! nonces.next (nonce))
         return false;
 
-    nonce = std::move (freshNonce);
     timestamp = std::to_string (static_cast<long long> (std::time (nullptr)));
     request.authorization = createAuthorizationHeader (request, extras, nonce, timestamp);
     return true;

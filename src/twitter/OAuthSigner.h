@@ -1,8 +1,12 @@
 #pragma once
 
+#include "twitter/EncodedOAuthPairs.h"
+#include "twitter/HmacSha1.h"
 #include "twitter/HttpRequest.h"
+#include "twitter/OAuthNonceSource.h"
 #include "twitter/OAuthParameters.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +16,8 @@ namespace twitter
     keys and the current token.
 
     Used from one thread at a time (the Twitter worker); the keys are set
-    before any request is signed.
+    before any request is signed. Signing works in buffers the signer keeps
+    from one request to the next; a copy signs alike but draws its own nonces.
 */
 class OAuthSigner final
 {
@@ -29,10 +34,10 @@ public:
 
     OAuthSigner() = default;
 
-    void setConsumerKey (std::string key) { consumerKey = std::move (key); }
-    void setConsumerSecret (std::string secret) { consumerSecret = std::move (secret); }
-    void setTokenKey (std::string key) { tokenKey = std::move (key); }
-    void setTokenSecret (std::string secret) { tokenSecret = std::move (secret); }
+    void setConsumerKey (std::string key);
+    void setConsumerSecret (std::string secret);
+    void setTokenKey (std::string key);
+    void setTokenSecret (std::string secret);
     void setVerifier (std::string pin) { verifier = std::move (pin); }
 
     const std::string& getConsumerKey() const noexcept { return consumerKey; }
@@ -52,10 +57,10 @@ public:
     bool sign (HttpRequest& request) { return sign (request, Extras()); }
 
     /** The Authorization header value for a request with the given nonce and
-        timestamp: "OAuth " and the OAuth parameters, the signature among them. */
+        timestamp: "OAuth " and the OAuth parameters, the signature among them
+        (empty if the crypto library failed), in the order of their names. */
     std::string createAuthorizationHeader (const HttpRequest& request, const Extras& extras,
-                                           const std::string& nonceToUse,
-                                           const std::string& timestampToUse) const;
+                                           std::string_view nonceToUse, std::string_view timestampToUse);
 
     /** The signature base string: method, the URL without query or fragment
         (scheme and host in lower case, a default port left out) and the
@@ -76,10 +81,21 @@ public:
     static std::string_view getQuery (std::string_view url);
 
 private:
-    OAuthParameters makeOAuthParameters (const Extras& extras, const std::string& nonceToUse,
-                                         const std::string& timestampToUse) const;
+    void addOAuthPairs (const Extras& extras, std::string_view nonceToUse, std::string_view timestampToUse);
+    void addSignature();
+    std::string makeHeader (size_t numOAuthPairs) const;
+    HmacSha1& getMac();
 
     std::string consumerKey, consumerSecret, tokenKey, tokenSecret, verifier;
+    std::string encodedConsumerKey, encodedTokenKey;
     std::string nonce, timestamp;
+
+    // Kept from one request to the next, so that signing one allocates little
+    // more than its header: the signed pairs, the base string, the MAC keyed
+    // with the encoded secrets (made again when a secret changes), the nonce bytes.
+    EncodedOAuthPairs pairs;
+    std::string baseString;
+    std::optional<HmacSha1> mac;
+    OAuthNonceSource nonces;
 };
 } // namespace twitter

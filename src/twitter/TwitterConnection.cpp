@@ -71,6 +71,7 @@ void TwitterConnection::setSettings (const TwitterServiceSettings& newSettings)
         transport = std::make_unique<HttpTransport> (newSettings.caFile.toStdString());
 
     settings = newSettings;
+    apiBase = makeApiBase();
     signer.setConsumerKey (settings.consumerKey.toStdString());
     signer.setConsumerSecret (settings.consumerSecret.toStdString());
 }
@@ -81,7 +82,7 @@ void TwitterConnection::setAccessToken (std::string key, std::string secret)
     signer.setTokenSecret (std::move (secret));
 }
 
-std::string TwitterConnection::getApiBase() const
+std::string TwitterConnection::makeApiBase() const
 {
     auto base = settings.apiBaseUrl.toStdString();
 
@@ -95,10 +96,16 @@ HttpResponse TwitterConnection::send (HttpMethod method, const std::string& path
                                       HttpBodyKind bodyKind, std::string body,
                                       const OAuthSigner::Extras& extras)
 {
+    return sendTo (method, apiBase + pathAndQuery, bodyKind, std::move (body), extras);
+}
+
+HttpResponse TwitterConnection::sendTo (HttpMethod method, std::string url, HttpBodyKind bodyKind,
+                                        std::string body, const OAuthSigner::Extras& extras)
+{
     if (! settings.hasConsumerKeys())
         return notSent (missingKeysMessage);
 
-    HttpRequest request{method, getApiBase() + pathAndQuery, bodyKind, std::move (body), {}};
+    HttpRequest request{method, std::move (url), bodyKind, std::move (body), {}};
 
     if (! signer.sign (request, extras))
         return notSent ("No random nonce could be made to sign the request.");
@@ -106,30 +113,46 @@ HttpResponse TwitterConnection::send (HttpMethod method, const std::string& path
     return transport->perform (request);
 }
 
+// The search URLs are written into one string: a search is a run of pages.
 HttpResponse TwitterConnection::searchPage (const std::string& query, int count, const std::string& maxId)
 {
+    std::string url;
+    url.reserve (apiBase.size() + 200 + 3 * (query.size() + maxId.size()));
+    url += apiBase;
+
     if (isV2())
     {
-        const auto pageSize = std::clamp (count, minimumV2PageSize, maximumV2PageSize);
-        std::string pathAndQuery = "/2/tweets/search/recent?query=" + encode (query) +
-                                   "&max_results=" + std::to_string (pageSize) +
-                                   "&tweet.fields=created_at,entities,author_id&expansions=author_id"
-                                   "&user.fields=" +
-                                   encode (v2UserFields);
+        url += "/2/tweets/search/recent?query=";
+        OAuthParameters::appendPercentEncoded (url, query);
+        url += "&max_results=";
+        url += std::to_string (std::clamp (count, minimumV2PageSize, maximumV2PageSize));
+        url += "&tweet.fields=created_at,entities,author_id&expansions=author_id&user.fields=";
+        OAuthParameters::appendPercentEncoded (url, v2UserFields);
 
         if (! maxId.empty())
-            pathAndQuery += "&until_id=" + encode (nextIdAbove (maxId));
+        {
+            url += "&until_id=";
+            OAuthParameters::appendPercentEncoded (url, nextIdAbove (maxId));
+        }
 
-        return send (HttpMethod::get, pathAndQuery);
+        return sendTo (HttpMethod::get, std::move (url));
     }
 
-    std::string pathAndQuery = "/1.1/search/tweets.json?q=" + encode (query) +
-                               "&result_type=mixed&count=" + std::to_string (count) + "&";
+    url += "/1.1/search/tweets.json?q=";
+    OAuthParameters::appendPercentEncoded (url, query);
+    url += "&result_type=mixed&count=";
+    url += std::to_string (count);
+    url += '&';
 
     if (! maxId.empty())
-        pathAndQuery += "max_id=" + encode (maxId) + "&";
+    {
+        url += "max_id=";
+        OAuthParameters::appendPercentEncoded (url, maxId);
+        url += '&';
+    }
 
-    return send (HttpMethod::get, pathAndQuery + "include_entities=true");
+    url += "include_entities=true";
+    return sendTo (HttpMethod::get, std::move (url));
 }
 
 HttpResponse TwitterConnection::search (const std::string& query, int count)
@@ -219,7 +242,7 @@ HttpResponse TwitterConnection::requestToken (std::string& authorizeUrl)
     if (isSuccessStatus (response) && reply.parse (response.body))
     {
         setAccessToken (reply.tokenKey, reply.tokenSecret);
-        authorizeUrl = getApiBase() + "/oauth/authorize?oauth_token=" + encode (reply.tokenKey);
+        authorizeUrl = apiBase + "/oauth/authorize?oauth_token=" + encode (reply.tokenKey);
     }
 
     return response;

@@ -104,13 +104,16 @@ private:
     HttpResponse send (HttpMethod method, const std::string& pathAndQuery,
                        HttpBodyKind bodyKind = HttpBodyKind::none, std::string body = {},
                        const OAuthSigner::Extras& extras = OAuthSigner::Extras());
+    HttpResponse sendTo (HttpMethod method, std::string url, HttpBodyKind bodyKind = HttpBodyKind::none,
+                         std::string body = {}, const OAuthSigner::Extras& extras = OAuthSigner::Extras());
     HttpResponse searchPage (const std::string& query, int count, const std::string& maxId);
-    std::string getApiBase() const;
+    std::string makeApiBase() const;
     bool isV2() const noexcept { return settings.dialect == TwitterDialect::v2; }
 
     TwitterServiceSettings settings;
     std::unique_ptr<HttpTransport> transport;
     OAuthSigner signer;
+    std::string apiBase; // without a trailing "/"
     std::string userId, screenName;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwitterConnection)

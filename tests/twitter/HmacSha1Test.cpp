@@ -10,6 +10,20 @@ namespace
 {
 using twitter::HmacSha1;
 
+std::string hexOf (const unsigned char* digest, size_t size)
+{
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    std::string hex;
+
+    for (size_t i = 0; i < size; ++i)
+    {
+        hex += hexDigits[digest[i] >> 4];
+        hex += hexDigits[digest[i] & 0x0f];
+    }
+
+    return hex;
+}
+
 std::string hexDigestOf (const std::string& key, const std::string& message)
 {
     unsigned char digest[HmacSha1::digestSize];
@@ -18,16 +32,7 @@ std::string hexDigestOf (const std::string& key, const std::string& message)
     if (! HmacSha1::compute (key, message, digest, sizeof (digest), written))
         return "(failed)";
 
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    std::string hex;
-
-    for (size_t i = 0; i < written; ++i)
-    {
-        hex += hexDigits[digest[i] >> 4];
-        hex += hexDigits[digest[i] & 0x0f];
-    }
-
-    return hex;
+    return hexOf (digest, written);
 }
 
 struct KnownDigest
@@ -52,6 +57,32 @@ TEST (HmacSha1, GivesThePublishedDigests)
 {
     for (const auto& known : knownDigests)
         EXPECT_EQ (hexDigestOf (known.key, known.message), known.hexDigest) << known.message;
+}
+
+// A signer keeps one keyed object for request after request, and copies of it.
+TEST (HmacSha1, OneKeyedObjectDigestsMessageAfterMessage)
+{
+    for (const auto& known : knownDigests)
+    {
+        HmacSha1 mac (known.key);
+        const std::string messages[] = {known.message, "another message", known.message, {}, known.message};
+
+        for (const auto& message : messages)
+        {
+            unsigned char digest[HmacSha1::digestSize];
+            size_t written = 0;
+            ASSERT_TRUE (mac.compute (message, digest, sizeof (digest), written));
+            EXPECT_EQ (hexOf (digest, written), hexDigestOf (known.key, message)) << known.message;
+        }
+
+        auto copy = mac;
+        HmacSha1 assigned ("another key");
+        assigned = copy;
+        unsigned char digest[HmacSha1::digestSize];
+        size_t written = 0;
+        ASSERT_TRUE (assigned.compute (known.message, digest, sizeof (digest), written));
+        EXPECT_EQ (hexOf (digest, written), known.hexDigest) << known.message;
+    }
 }
 
 TEST (HmacSha1, RefusesRoomTooSmallForTheDigest)

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -11,6 +15,57 @@ using twitter::HttpMethod;
 using twitter::HttpRequest;
 using twitter::OAuthParameters;
 using twitter::OAuthSigner;
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// The protocol's normalization written plainly, as a yardstick for the
+// signer's own: each decoded pair encoded, the pairs sorted by encoded name,
+// then encoded value, and joined.
+std::string joinSortedEncoded (const Pairs& decoded, const std::string& separator, bool quoteValues)
+{
+    Pairs encoded;
+
+    for (const auto& [name, value] : decoded)
+        encoded.emplace_back (OAuthParameters::percentEncode (name), OAuthParameters::percentEncode (value));
+
+    std::sort (encoded.begin(), encoded.end());
+    std::string joined;
+
+    for (const auto& [name, value] : encoded)
+    {
+        if (! joined.empty())
+            joined += separator;
+
+        joined += name + (quoteValues ? "=\"" + value + "\"" : "=" + value);
+    }
+
+    return joined;
+}
+
+// The pairs of an encoded query or form body, decoded ("+" a space).
+Pairs decodedPairsOf (const std::string& encoded)
+{
+    Pairs decoded;
+    size_t start = 0;
+
+    while (start <= encoded.size())
+    {
+        const auto end = std::min (encoded.find ('&', start), encoded.size());
+        const auto piece = encoded.substr (start, end - start);
+        start = end + 1;
+
+        if (piece.empty())
+            continue;
+
+        const auto equals = std::min (piece.find ('='), piece.size());
+        decoded.emplace_back (OAuthParameters::percentDecode (piece.substr (0, equals), true),
+                              equals < piece.size()
+                                  ? OAuthParameters::percentDecode (piece.substr (equals + 1), true)
+                                  : std::string());
+    }
+
+    return decoded;
+}
 
 std::string signatureOf (const std::string& header)
 {
@@ -54,6 +109,40 @@ TEST (OAuthPercentEncoding, DecodingKeepsBrokenEscapesAndReadsPlusOnlyInForms)
     EXPECT_EQ (OAuthParameters::percentDecode ("2+q", false), "2+q");
 }
 
+TEST (OAuthPercentEncoding, ReencodingIsDecodingThenEncoding)
+{
+    const std::string encodedTexts[] = {
+        "",
+        "plain-._~09AZaz",
+        "%E3%81%82%20%2B",
+        "%e3%81%82",
+        "%7e%7E~",
+        "a+b%2Bc",
+        "!*'()",
+        "100%",
+        "%4",
+        "%zz%41",
+        "%%41",
+        "%",
+        "a%2",
+        std::string ("\0\xff ", 3),
+    };
+
+    for (const auto& encoded : encodedTexts)
+    {
+        for (const auto plusIsSpace : {false, true})
+        {
+            std::string written (OAuthParameters::maximumEncodedSize (encoded), '\0');
+            const auto* end = OAuthParameters::writeReencoded (written.data(), encoded, plusIsSpace);
+            written.resize (static_cast<size_t> (end - written.data()));
+
+            EXPECT_EQ (written,
+                       OAuthParameters::percentEncode (OAuthParameters::percentDecode (encoded, plusIsSpace)))
+                << encoded << (plusIsSpace ? " (form)" : "");
+        }
+    }
+}
+
 // The example request of RFC 5849, section 3.4.1.
 TEST (OAuthSignatureBaseString, MatchesThePublishedExample)
 {
@@ -73,6 +162,45 @@ TEST (OAuthSignatureBaseString, MatchesThePublishedExample)
                "key%3D9djdj82h48djs9d2%26oauth_nonce%3D7d8f3e4a%26oauth_signature_m"
                "ethod%3DHMAC-SHA1%26oauth_timestamp%3D137131201%26oauth_token%3Dkkk"
                "9d7dh3k39sjv7");
+}
+
+TEST (OAuthSignatureBaseString, NormalizesTrickyParametersAsThePlainReadingDoes)
+{
+    // Encoded queries: repeated names and values, empty names and values,
+    // reserved and non-ASCII bytes, lower-case and broken escapes, names that
+    // only sort equal (or apart) once encoded, and a "+" read as a space.
+    const std::string queries[] = {
+        "a=2&a=1&a=2&a=10&b=",
+        "a&=x&&b=&=&c",
+        "q=%E3%81%82%20%2B&r=!*'()&s=%00%7f%FF",
+        "%61=2&a=1&%7e=1&~=0&%7E=2",
+        "%7F=1&a=1&~=1&%20=1&+=2&A=1&%25=1",
+        "x=%zz&y=100%&z=%4&w=%%41",
+        "status=Hello+Ladies+%2B+Gentlemen&p=a+b%2Bc",
+        "oauth_token=extra&oauth_nonce=&z=%3D%26%3D",
+        "k=v#fragment&hidden=1",
+    };
+
+    for (const auto& query : queries)
+    {
+        const auto url = "https://api.x.com/1.1/r?" + query;
+        OAuthParameters parameters;
+        parameters.addEncodedPairs (OAuthSigner::getQuery (url), true);
+        parameters.add ("oauth_consumer_key", "key with space/+");
+        parameters.add ("", "");
+
+        auto decoded = decodedPairsOf (query.substr (0, query.find ('#')));
+        decoded.emplace_back ("oauth_consumer_key", "key with space/+");
+        decoded.emplace_back ("", "");
+        const auto normalized = joinSortedEncoded (decoded, "&", false);
+
+        EXPECT_EQ (parameters.toNormalizedString(), normalized) << query;
+        EXPECT_EQ (parameters.toHeaderFields(), joinSortedEncoded (decoded, ",", true)) << query;
+        EXPECT_EQ (OAuthSigner::makeBaseString (HttpMethod::post, url, parameters),
+                   "POST&" + OAuthParameters::percentEncode ("https://api.x.com/1.1/r") + "&" +
+                       OAuthParameters::percentEncode (normalized))
+            << query;
+    }
 }
 
 TEST (OAuthSignatureBaseString, NormalizesTheUrlAsTheProtocolSays)
@@ -265,6 +393,152 @@ TEST_F (OAuthSignerFixture, SignsFormBodiesButNotJsonBodies)
     EXPECT_NE (headerFor ({HttpMethod::del, url, HttpBodyKind::none, {}, {}}), bodiless);
 }
 
+// One signer signs request after request, its keys changing between them, and
+// each header is the one the plain reading of the protocol gives.
+TEST_F (OAuthSignerFixture, EachHeaderIsThePlainReadingsWhateverCameBefore)
+{
+    struct Case
+    {
+        HttpMethod method;
+        std::string url;
+        HttpBodyKind bodyKind;
+        std::string body;
+        std::string consumerKey, consumerSecret, tokenKey, tokenSecret, callback, verifier;
+        std::string baseUri;
+    };
+
+    const Case cases[] = {
+        {HttpMethod::get,
+         "https://API.x.com:443/2/tweets/search/recent?query=%23TolmVESK%20%E9%9F%B3&max_results=100"
+         "&tweet.fields=created_at%2Centities&until_id=19",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "tk",
+         "ts",
+         {},
+         {},
+         "https://api.x.com/2/tweets/search/recent"},
+        {HttpMethod::post,
+         "http://127.0.0.1:8080/1.1/statuses/update.json?a=1&a=1&b",
+         HttpBodyKind::form,
+         "status=a+b%2Bc%7e&a=0&=&&oauth_token=x",
+         "ck",
+         "cs",
+         "tk",
+         "other ts",
+         {},
+         {},
+         "http://127.0.0.1:8080/1.1/statuses/update.json"},
+        {HttpMethod::post,
+         "https://api.x.com/2/tweets",
+         HttpBodyKind::json,
+         "{\"text\": \"a=b&c\"}",
+         "key/+=",
+         "secret &%",
+         "",
+         "",
+         {},
+         {},
+         "https://api.x.com/2/tweets"},
+        {HttpMethod::post,
+         "https://api.x.com/oauth/request_token",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "",
+         "",
+         "oob",
+         {},
+         "https://api.x.com/oauth/request_token"},
+        {HttpMethod::post,
+         "https://api.x.com/oauth/access_token",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         "cs",
+         "request token",
+         "request secret",
+         "http://cb.example/?a=1&b=%20",
+         "12 34",
+         "https://api.x.com/oauth/access_token"},
+        {HttpMethod::del,
+         "https://api.x.com/2/tweets/1800000000000000001?%7F=%ZZ&~=+#top",
+         HttpBodyKind::form,
+         "x=1",
+         "ck",
+         "cs",
+         "tk",
+         "ts",
+         {},
+         {},
+         "https://api.x.com/2/tweets/1800000000000000001"},
+        {HttpMethod::get,
+         "https://api.x.com/2/users/me",
+         HttpBodyKind::none,
+         {},
+         "ck",
+         std::string (100, 's'),
+         "tk",
+         "\xE3\x81\x82",
+         {},
+         {},
+         "https://api.x.com/2/users/me"},
+    };
+
+    for (int round = 0; round < 2; ++round)
+    {
+        for (const auto& c : cases)
+        {
+            signer.setConsumerKey (c.consumerKey);
+            signer.setConsumerSecret (c.consumerSecret);
+            signer.setTokenKey (c.tokenKey);
+            signer.setTokenSecret (c.tokenSecret);
+            signer.setVerifier (c.verifier);
+            OAuthSigner::Extras extras;
+            extras.callback = c.callback;
+            extras.withVerifier = ! c.verifier.empty();
+            const HttpRequest request{c.method, c.url, c.bodyKind, c.body, {}};
+
+            Pairs oauth{{"oauth_consumer_key", c.consumerKey},
+                        {"oauth_nonce", nonce},
+                        {"oauth_signature_method", "HMAC-SHA1"},
+                        {"oauth_timestamp", timestamp},
+                        {"oauth_version", "1.0"}};
+
+            if (! c.callback.empty())
+                oauth.emplace_back ("oauth_callback", c.callback);
+
+            if (! c.tokenKey.empty())
+                oauth.emplace_back ("oauth_token", c.tokenKey);
+
+            if (! c.verifier.empty())
+                oauth.emplace_back ("oauth_verifier", c.verifier);
+
+            auto signedPairs = oauth;
+            const auto query = std::string (OAuthSigner::getQuery (c.url));
+
+            for (const auto& pair : decodedPairsOf (query))
+                signedPairs.push_back (pair);
+
+            if (c.bodyKind == HttpBodyKind::form)
+                for (const auto& pair : decodedPairsOf (c.body))
+                    signedPairs.push_back (pair);
+
+            const std::string methods[] = {"GET", "POST", "DELETE"};
+            const auto baseString =
+                methods[static_cast<int> (c.method)] + "&" + OAuthParameters::percentEncode (c.baseUri) +
+                "&" + OAuthParameters::percentEncode (joinSortedEncoded (signedPairs, "&", false));
+            oauth.emplace_back ("oauth_signature",
+                                OAuthSigner::makeSignature (baseString, c.consumerSecret, c.tokenSecret));
+
+            EXPECT_EQ (headerFor (request, extras), "OAuth " + joinSortedEncoded (oauth, ",", true)) << c.url;
+        }
+    }
+}
+
 TEST_F (OAuthSignerFixture, EveryRequestGetsItsOwnLongRandomNonce)
 {
     std::set<std::string> nonces;
@@ -281,5 +555,59 @@ TEST_F (OAuthSignerFixture, EveryRequestGetsItsOwnLongRandomNonce)
     }
 
     EXPECT_EQ (nonces.size(), 1000u);
+}
+
+// A copy, as the tests of the emulated service make to forge requests, draws
+// its own random bytes rather than reusing the original's.
+TEST_F (OAuthSignerFixture, ACopiedSignerNeverRepeatsTheOriginalsNonces)
+{
+    std::set<std::string> nonces;
+    HttpRequest request{HttpMethod::get, "https://api.x.com/2/users/me", HttpBodyKind::none, {}, {}};
+    ASSERT_TRUE (signer.sign (request));
+    nonces.insert (signer.getNonce());
+    auto copy = signer;
+
+    for (int i = 0; i < 100; ++i)
+    {
+        ASSERT_TRUE (signer.sign (request));
+        ASSERT_TRUE (copy.sign (request));
+        nonces.insert (signer.getNonce());
+        nonces.insert (copy.getNonce());
+    }
+
+    EXPECT_EQ (nonces.size(), 201u);
+}
+
+TEST_F (OAuthSignerFixture, AForkedProcessNeverRepeatsItsParentsNonces)
+{
+    HttpRequest request{HttpMethod::get, "https://api.x.com/2/users/me", HttpBodyKind::none, {}, {}};
+    ASSERT_TRUE (signer.sign (request));
+    int toParent[2];
+    ASSERT_EQ (pipe (toParent), 0);
+    const auto child = fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+    {
+        alarm (30); // a child that hangs ends, and the parent reads nothing
+        close (toParent[0]);
+        const auto signedOne = signer.sign (request);
+        const auto& childNonce = signer.getNonce();
+        const auto written = signedOne ? write (toParent[1], childNonce.data(), childNonce.size()) : 0;
+        _exit (written == static_cast<ssize_t> (childNonce.size()) ? 0 : 1);
+    }
+
+    close (toParent[1]);
+    std::string childNonce (128, '\0');
+    const auto numRead = read (toParent[0], childNonce.data(), childNonce.size());
+    close (toParent[0]);
+    childNonce.resize (static_cast<size_t> (std::max<ssize_t> (numRead, 0)));
+    int status = 0;
+    waitpid (child, &status, 0);
+    ASSERT_TRUE (signer.sign (request));
+
+    EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0);
+    EXPECT_EQ (childNonce.size(), signer.getNonce().size());
+    EXPECT_NE (childNonce, signer.getNonce());
 }
 } // namespace

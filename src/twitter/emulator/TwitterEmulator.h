@@ -32,7 +32,9 @@ public:
     bool start (std::string& error);
 
     /** Stops serving and waits for the server's threads. A reply being held
-        back by the delay fault is sent at once. */
+        back by the delay fault is sent at once. A connection a client keeps
+        open between requests ends when the client sends its next request or
+        after a second of quiet, so stop() may wait that long. */
     void stop();
 
     bool isRunning() const noexcept { return running; }
