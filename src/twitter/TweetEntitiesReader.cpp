@@ -22,26 +22,50 @@ TweetEntitiesReader::TweetEntitiesReader (std::string_view hashtagNameToUse, boo
 
 bool TweetEntitiesReader::read (StrictJsonReader& json, Tweet& tweet)
 {
+    const auto readMember = [this, &json, &tweet] (size_t member)
+    {
+        if (member != 0)
+            return json.readArray ([&] { return readUrl (json, tweet); });
+
+        hashtagKey = 0;
+        numKeyed = 0;
+
+        if (! json.readArray ([&] { return readHashtag (json, tweet); }))
+            return false;
+
+        shareHashtagList (tweet);
+        return true;
+    };
+
+    // Anything but an object fails enterObject() itself.
+    if (! json.enterObject())
+        return false;
+
+    // As the emulated service writes them, the hashtags and then the URLs,
+    // each when there, are read in a row; the rest member by member from
+    // where that stopped, with those counted as read.
     unsigned seen = 0;
 
+    if (json.isExpectedMemberNext ("hashtags"))
+    {
+        if (! readMember (0))
+            return false;
+
+        seen = 1;
+    }
+
+    if (json.isExpectedMemberNext ("urls"))
+    {
+        if (! readMember (3))
+            return false;
+
+        seen |= 1u << 3;
+    }
+
     // In the order both dialects write them; symbols and mentions are only skipped.
-    const auto read = json.readObject (
-        {"hashtags", "symbols", "user_mentions", "urls"}, seen,
-        [this, &json, &tweet] (size_t member)
-        {
-            if (member != 0)
-                return json.readArray ([&] { return readUrl (json, tweet); });
-
-            hashtagKey = 0;
-            numKeyed = 0;
-
-            if (! json.readArray ([&] { return readHashtag (json, tweet); }))
-                return false;
-
-            shareHashtagList (tweet);
-            return true;
-        },
-        0b0110u);
+    const auto read =
+        json.leaveObjectIfAtEnd() ||
+        json.readMembers ({"hashtags", "symbols", "user_mentions", "urls"}, seen, readMember, 0b0110u);
 
     return read && (! listsRequired || seen == 0b1001u);
 }
