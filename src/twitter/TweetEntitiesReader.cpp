@@ -210,9 +210,14 @@ void TweetEntitiesReader::keepOwnHashtags (Tweet& tweet)
 {
     // The hashtags keyed so far go into the tweet's own list, in their order.
     for (int i = 0; i < numKeyed; ++i)
-        tweet.hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+        tweet.hashtags.add (getKeyedHashtag (i));
 
     numKeyed = -1;
+}
+
+const juce::String& TweetEntitiesReader::getKeyedHashtag (int index) const
+{
+    return knownHashtags[((hashtagKey >> (8 * index)) & 0xff) - 1].text;
 }
 
 void TweetEntitiesReader::shareHashtagList (Tweet& tweet)
@@ -234,7 +239,7 @@ void TweetEntitiesReader::shareHashtagList (Tweet& tweet)
     hashtags.ensureStorageAllocated (numKeyed);
 
     for (int i = 0; i < numKeyed; ++i)
-        hashtags.add (knownHashtags[((hashtagKey >> (8 * i)) & 0xff) - 1].text);
+        hashtags.add (getKeyedHashtag (i));
 
     tweet.sharedHashtags = std::make_shared<const juce::StringArray> (std::move (hashtags));
     slot = {hashtagKey, tweet.sharedHashtags};

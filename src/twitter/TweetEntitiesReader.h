@@ -41,6 +41,9 @@ private:
     void keepOwnHashtags (Tweet& tweet);
     void shareHashtagList (Tweet& tweet);
 
+    /** The index-th hashtag of the tweet's key. */
+    const juce::String& getKeyedHashtag (int index) const;
+
     const std::string_view hashtagName;
     const bool listsRequired;
 
