@@ -96,16 +96,10 @@ HttpResponse TwitterConnection::send (HttpMethod method, const std::string& path
                                       HttpBodyKind bodyKind, std::string body,
                                       const OAuthSigner::Extras& extras)
 {
-    return sendTo (method, apiBase + pathAndQuery, bodyKind, std::move (body), extras);
-}
-
-HttpResponse TwitterConnection::sendTo (HttpMethod method, std::string url, HttpBodyKind bodyKind,
-                                        std::string body, const OAuthSigner::Extras& extras)
-{
     if (! settings.hasConsumerKeys())
         return notSent (missingKeysMessage);
 
-    HttpRequest request{method, std::move (url), bodyKind, std::move (body), {}};
+    HttpRequest request{method, apiBase + pathAndQuery, bodyKind, std::move (body), {}};
 
     if (! signer.sign (request, extras))
         return notSent ("No random nonce could be made to sign the request.");
@@ -113,46 +107,30 @@ HttpResponse TwitterConnection::sendTo (HttpMethod method, std::string url, Http
     return transport->perform (request);
 }
 
-// The search URLs are written into one string: a search is a run of pages.
 HttpResponse TwitterConnection::searchPage (const std::string& query, int count, const std::string& maxId)
 {
-    std::string url;
-    url.reserve (apiBase.size() + 200 + 3 * (query.size() + maxId.size()));
-    url += apiBase;
-
     if (isV2())
     {
-        url += "/2/tweets/search/recent?query=";
-        OAuthParameters::appendPercentEncoded (url, query);
-        url += "&max_results=";
-        url += std::to_string (std::clamp (count, minimumV2PageSize, maximumV2PageSize));
-        url += "&tweet.fields=created_at,entities,author_id&expansions=author_id&user.fields=";
-        OAuthParameters::appendPercentEncoded (url, v2UserFields);
+        const auto pageSize = std::clamp (count, minimumV2PageSize, maximumV2PageSize);
+        std::string pathAndQuery = "/2/tweets/search/recent?query=" + encode (query) +
+                                   "&max_results=" + std::to_string (pageSize) +
+                                   "&tweet.fields=created_at,entities,author_id&expansions=author_id"
+                                   "&user.fields=" +
+                                   encode (v2UserFields);
 
         if (! maxId.empty())
-        {
-            url += "&until_id=";
-            OAuthParameters::appendPercentEncoded (url, nextIdAbove (maxId));
-        }
+            pathAndQuery += "&until_id=" + encode (nextIdAbove (maxId));
 
-        return sendTo (HttpMethod::get, std::move (url));
+        return send (HttpMethod::get, pathAndQuery);
     }
 
-    url += "/1.1/search/tweets.json?q=";
-    OAuthParameters::appendPercentEncoded (url, query);
-    url += "&result_type=mixed&count=";
-    url += std::to_string (count);
-    url += '&';
+    std::string pathAndQuery = "/1.1/search/tweets.json?q=" + encode (query) +
+                               "&result_type=mixed&count=" + std::to_string (count) + "&";
 
     if (! maxId.empty())
-    {
-        url += "max_id=";
-        OAuthParameters::appendPercentEncoded (url, maxId);
-        url += '&';
-    }
+        pathAndQuery += "max_id=" + encode (maxId) + "&";
 
-    url += "include_entities=true";
-    return sendTo (HttpMethod::get, std::move (url));
+    return send (HttpMethod::get, pathAndQuery + "include_entities=true");
 }
 
 HttpResponse TwitterConnection::search (const std::string& query, int count)

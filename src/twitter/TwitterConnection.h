@@ -104,8 +104,6 @@ private:
     HttpResponse send (HttpMethod method, const std::string& pathAndQuery,
                        HttpBodyKind bodyKind = HttpBodyKind::none, std::string body = {},
                        const OAuthSigner::Extras& extras = OAuthSigner::Extras());
-    HttpResponse sendTo (HttpMethod method, std::string url, HttpBodyKind bodyKind = HttpBodyKind::none,
-                         std::string body = {}, const OAuthSigner::Extras& extras = OAuthSigner::Extras());
     HttpResponse searchPage (const std::string& query, int count, const std::string& maxId);
     std::string makeApiBase() const;
     bool isV2() const noexcept { return settings.dialect == TwitterDialect::v2; }
