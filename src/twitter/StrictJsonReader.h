@@ -150,17 +150,7 @@ public:
         a string such bytes stand for themselves in. */
     bool readStringIfSame (std::string_view bytes) noexcept
     {
-        if (! valueDue || hasFailed)
-            return false;
-
-        skipWhitespace();
-
-        if (! isQuotedAtPosition (bytes))
-            return false;
-
-        position += bytes.size() + 2;
-        valueDue = false;
-        return true;
+        return readStringIfAnySame (1, [bytes] (size_t) { return bytes; }) == 0;
     }
 
     /** readStringIfSame() for count runs of bytes in turn, bytesAt (i) giving
