@@ -59,10 +59,9 @@ void TwitterTaskProcessor::removeTask (TwitterTaskBase& task)
         queue.erase (std::remove (queue.begin(), queue.end(), &task), queue.end());
 
         if (runningTask == &task)
-        {
             task.requestStop();
-            taskFinished.wait (guard, [this, &task] { return runningTask != &task; });
-        }
+
+        taskFinished.wait (guard, [this, &task] { return runningTask != &task && announcingTask != &task; });
     }
 
     stopListeningTo (task);
@@ -133,10 +132,16 @@ void TwitterTaskProcessor::runTasks()
 
         // The task counts as finished before its listeners can hear of it,
         // so that one of them may add it again at once (as a search does for
-        // its next page). Under the lock, so that its owner cannot take it
-        // back and delete it before the message is on its way.
+        // its next page). The message goes out with the lock released: the
+        // message thread wakes at once and takes the lock to add the next
+        // task. Until the message is on its way removeTask() still waits, so
+        // the owner cannot delete the task under it.
         auto* finished = std::exchange (runningTask, nullptr);
+        announcingTask = finished;
+        guard.unlock();
         finished->sendChangeMessage();
+        guard.lock();
+        announcingTask = nullptr;
         taskFinished.notify_all();
     }
 }

@@ -64,6 +64,7 @@ private:
     std::condition_variable taskFinished;
     std::deque<TwitterTaskBase*> queue;
     TwitterTaskBase* runningTask = nullptr;
+    TwitterTaskBase* announcingTask = nullptr; // finished, its change message being sent
     bool shuttingDown = false;
 
     std::vector<TwitterTaskBase*> watchedTasks; // message thread only
