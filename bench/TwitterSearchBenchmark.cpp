@@ -16,10 +16,9 @@
 
 #include <condition_variable>
 #include <ctime>
-#include <fstream>
 #include <mutex>
+#include <pthread.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,16 +36,16 @@ using xTV200_twitter::TweetSearcher;
 
 constexpr int numPages = 1 + TweetSearcher::maximumOlderPages;
 
-/** Nanoseconds a thread of this process has run, from the scheduler's own count. */
-std::int64_t readThreadCpuNanoseconds (long threadId)
+/** Nanoseconds a thread of this process has run, by its CPU-time clock: the
+    scheduler's own count, read without a file or a system call of note. */
+std::int64_t readThreadCpuNanoseconds (clockid_t threadClock)
 {
-    std::ifstream schedstat ("/proc/self/task/" + std::to_string (threadId) + "/schedstat");
-    std::int64_t nanoseconds = 0;
-    schedstat >> nanoseconds;
-    return nanoseconds;
+    timespec time{};
+    clock_gettime (threadClock, &time);
+    return static_cast<std::int64_t> (time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-/** Learns the Twitter worker's thread id by running on it once. */
+/** Learns the Twitter worker's CPU-time clock by running on it once. */
 class ThreadIdTask final : public twitter::TwitterTaskBase
 {
 public:
@@ -58,22 +57,24 @@ public:
     bool run() override
     {
         const std::lock_guard<std::mutex> guard (lock);
-        threadId = static_cast<long> (syscall (SYS_gettid));
+        pthread_getcpuclockid (pthread_self(), &threadClock);
+        known = true;
         done.notify_all();
         return true;
     }
 
-    long wait()
+    clockid_t wait()
     {
         std::unique_lock<std::mutex> guard (lock);
-        done.wait (guard, [this] { return threadId != 0; });
-        return threadId;
+        done.wait (guard, [this] { return known; });
+        return threadClock;
     }
 
 private:
     std::mutex lock;
     std::condition_variable done;
-    long threadId = 0;
+    clockid_t threadClock{};
+    bool known = false;
 };
 
 /** The emulated service, its musician's token in the client, and a connection to it. */
@@ -112,7 +113,7 @@ public:
 
         ThreadIdTask marker;
         twitter::TwitterTaskProcessor::getInstance()->addTask (marker);
-        workerThreadId = marker.wait();
+        workerClock = marker.wait();
         twitter::TwitterTaskProcessor::getInstance()->removeTask (marker);
     }
 
@@ -178,7 +179,7 @@ public:
     twitter::TwitterEmulator emulator{twitter::TwitterEmulatorOptions()};
     std::unique_ptr<twitter::TwitterConnection> connection;
     std::string tokenKey, tokenSecret;
-    long workerThreadId = 0;
+    clockid_t workerClock{};
 
 private:
     /** The token files, where the user's own are never touched. */
@@ -198,7 +199,6 @@ void wholeSearch (benchmark::State& state)
 
     int pages = 0;
     setUp.search (pages); // the account check, once per token, stays out of the measurement
-    const auto thisThreadId = static_cast<long> (syscall (SYS_gettid));
     std::int64_t messageThreadCpu = 0, workerCpu = 0;
 
     for (auto _ : state)
@@ -209,11 +209,11 @@ void wholeSearch (benchmark::State& state)
         auto round = std::make_unique<SearchSetUp::Round> (*setUp.connection);
         state.ResumeTiming();
 
-        const auto messageThreadBefore = readThreadCpuNanoseconds (thisThreadId);
-        const auto workerBefore = readThreadCpuNanoseconds (setUp.workerThreadId);
+        const auto messageThreadBefore = readThreadCpuNanoseconds (CLOCK_THREAD_CPUTIME_ID);
+        const auto workerBefore = readThreadCpuNanoseconds (setUp.workerClock);
         pages = setUp.search (*round);
-        messageThreadCpu += readThreadCpuNanoseconds (thisThreadId) - messageThreadBefore;
-        workerCpu += readThreadCpuNanoseconds (setUp.workerThreadId) - workerBefore;
+        messageThreadCpu += readThreadCpuNanoseconds (CLOCK_THREAD_CPUTIME_ID) - messageThreadBefore;
+        workerCpu += readThreadCpuNanoseconds (setUp.workerClock) - workerBefore;
 
         state.PauseTiming();
         const auto numLogged = round->log.getCount();
