@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 namespace twitter
 {
@@ -35,12 +36,12 @@ size_t receiveBody (char* data, size_t size, size_t count, void* userData)
     return bytes;
 }
 
-std::string trimmed (std::string text)
+std::string_view trimmed (std::string_view text)
 {
     const auto isSpace = [] (unsigned char c) { return std::isspace (c) != 0; };
-    text.erase (text.begin(), std::find_if_not (text.begin(), text.end(), isSpace));
-    text.erase (std::find_if_not (text.rbegin(), text.rend(), isSpace).base(), text.end());
-    return text;
+    const auto first = std::find_if_not (text.begin(), text.end(), isSpace);
+    const auto last = std::find_if_not (text.rbegin(), std::make_reverse_iterator (first), isSpace).base();
+    return text.substr (static_cast<size_t> (first - text.begin()), static_cast<size_t> (last - first));
 }
 
 // Room for the body a response announces, up to the transfer's bound and a
@@ -64,7 +65,7 @@ void reserveAnnouncedBody (Transfer& transfer, const std::string& lengthText)
 size_t receiveHeader (char* data, size_t size, size_t count, void* userData)
 {
     auto& headers = static_cast<Transfer*> (userData)->response.headers;
-    const std::string line (data, size * count);
+    const std::string_view line (data, size * count);
 
     if (line.rfind ("HTTP/", 0) == 0)
     {
@@ -74,15 +75,16 @@ size_t receiveHeader (char* data, size_t size, size_t count, void* userData)
 
     const auto colon = line.find (':');
 
-    if (colon != std::string::npos && headers.size() < 1000)
+    if (colon != std::string_view::npos && headers.size() < 1000)
     {
-        auto name = trimmed (line.substr (0, colon));
+        std::string name (trimmed (line.substr (0, colon)));
         std::transform (name.begin(), name.end(), name.begin(),
                         [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-        auto& value = headers[name];
+        const bool announcesLength = name == "content-length";
+        auto& value = headers[std::move (name)];
         value = trimmed (line.substr (colon + 1));
 
-        if (name == "content-length")
+        if (announcesLength)
             reserveAnnouncedBody (*static_cast<Transfer*> (userData), value);
     }
 

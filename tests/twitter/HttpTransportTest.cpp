@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <thread>
 
 namespace
@@ -190,6 +192,84 @@ private:
     juce::StreamingSocket socket;
     bool listening = false;
 };
+
+// A server that answers one connection's request with the given bytes, as they stand.
+class CannedReplyServer final
+{
+public:
+    explicit CannedReplyServer (std::string replyToSend)
+        : reply (std::move (replyToSend))
+    {
+        if (socket.createListener (0, "127.0.0.1"))
+            server = std::thread ([this] { answerOne(); });
+    }
+
+    ~CannedReplyServer()
+    {
+        if (server.joinable())
+            server.join();
+    }
+
+    std::string getUrl() const
+    {
+        return "http://127.0.0.1:" + std::to_string (socket.getBoundPort()) + "/2/users/me";
+    }
+
+private:
+    void answerOne()
+    {
+        const std::unique_ptr<juce::StreamingSocket> connection (socket.waitForNextConnection());
+
+        if (connection == nullptr)
+            return;
+
+        std::string request;
+        char buffer[4096];
+
+        while (request.find ("\r\n\r\n") == std::string::npos)
+        {
+            const auto numRead = connection->read (buffer, sizeof (buffer), false);
+
+            if (numRead <= 0)
+                return;
+
+            request.append (buffer, static_cast<size_t> (numRead));
+        }
+
+        connection->write (reply.data(), static_cast<int> (reply.size()));
+    }
+
+    const std::string reply;
+    juce::StreamingSocket socket;
+    std::thread server;
+};
+
+TEST (HttpTransportReply, HeaderNamesAreFoldedAndValuesTrimmedTheLastRepeatWinning)
+{
+    CannedReplyServer server ("HTTP/1.1 200 OK\r\n"
+                              "Content-Length: 2\r\n"
+                              "X-Rate-Limit-Reset:   1700000900  \r\n"
+                              "X-Repeated: first\r\n"
+                              "x-REPEATED: second\r\n"
+                              "X-Colons: a: b:c\r\n"
+                              "X-Empty:\r\n"
+                              "X-Blank: \t \r\n"
+                              "Connection: close\r\n"
+                              "\r\n"
+                              "ok");
+    HttpTransport transport;
+    const auto response = transport.perform ({HttpMethod::get, server.getUrl(), HttpBodyKind::none, {}, {}});
+
+    ASSERT_EQ (response.resultCode, twitter::TwitterResultNoError) << response.errorText;
+    EXPECT_EQ (response.body, "ok");
+
+    const std::map<std::string, std::string> expected{
+        {"content-length", "2"}, {"x-rate-limit-reset", "1700000900"}, {"x-repeated", "second"},
+        {"x-colons", "a: b:c"},  {"x-empty", ""},                      {"x-blank", ""},
+        {"connection", "close"},
+    };
+    EXPECT_EQ (response.headers, expected);
+}
 
 TEST (HttpTransportFailure, AServerThatNeverAnswersEndsAtTheFiveSecondBound)
 {
