@@ -27,8 +27,14 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet)
 }
 
 TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix)
+    : TweetAnalyzer (tweet, knownPrefix, hasLibrarianHashtag (tweet))
 {
-    if (! hasLibrarianHashtag (tweet))
+}
+
+TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix,
+                              bool carriesLibrarianHashtag)
+{
+    if (! carriesLibrarianHashtag)
         return;
 
     // Each group read overwrites the one before, so the last "[" that has
@@ -47,7 +53,12 @@ TweetAnalyzer::TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& k
 
 bool TweetAnalyzer::hasLibrarianHashtag (const twitter::Tweet& tweet)
 {
-    for (const auto& tag : tweet.getHashtags())
+    return hasLibrarianHashtag (tweet.getHashtags());
+}
+
+bool TweetAnalyzer::hasLibrarianHashtag (const juce::StringArray& hashtags)
+{
+    for (const auto& tag : hashtags)
         if (isLibrarianHashtag (tag))
             return true;
 

@@ -29,6 +29,10 @@ public:
         same text compare at once). */
     TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix);
 
+    /** The same analysis, the tweet's hashtags judged already
+        (hasLibrarianHashtag() of its list). */
+    TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix, bool carriesLibrarianHashtag);
+
     bool isRecognised() const noexcept { return recognised; }
     const juce::String& getPresetPrefix() const noexcept { return presetPrefix; }
 
@@ -38,6 +42,7 @@ public:
     int getProgramIndex() const noexcept { return programIndex; }
 
     static bool hasLibrarianHashtag (const twitter::Tweet& tweet);
+    static bool hasLibrarianHashtag (const juce::StringArray& hashtags);
 
     /** True for the hashtag word in any case. */
     static bool isLibrarianHashtag (const juce::String& tag);

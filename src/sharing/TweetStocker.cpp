@@ -5,6 +5,7 @@
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
 #include "sharing/PresetTweetRelationHolder.h"
+#include "sharing/HashtagListVerdicts.h"
 #include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetIdOrder.h"
 #include "sharing/TweetLogReader.h"
@@ -277,9 +278,10 @@ juce::Range<int> TweetStocker::insertPage (TweetIterator first, TweetIterator la
 
     std::vector<TweetAnalyzer> read;
     read.reserve (numAdded);
+    HashtagListVerdicts verdicts;
 
     for (auto tweet = first; tweet != last; ++tweet)
-        read.push_back (analyse (*tweet.base()));
+        read.push_back (analyse (*tweet.base(), &verdicts));
 
     // A search's older pages each lie below the whole log.
     if (ascending && getCount() > 0 && sortedCount == static_cast<size_t> (getCount()) &&
@@ -379,9 +381,12 @@ int TweetStocker::findGap (const juce::String& lowest, const juce::String& highe
     return static_cast<int> (above - tweets.begin());
 }
 
-TweetAnalyzer TweetStocker::analyse (const twitter::Tweet& tweet)
+TweetAnalyzer TweetStocker::analyse (const twitter::Tweet& tweet, HashtagListVerdicts* verdicts)
 {
-    TweetAnalyzer analysis (tweet, recentPrefix);
+    const auto& hashtags = tweet.getHashtags();
+    TweetAnalyzer analysis (tweet, recentPrefix,
+                            verdicts != nullptr ? verdicts->carriesLibrarianHashtag (hashtags)
+                                                : TweetAnalyzer::hasLibrarianHashtag (hashtags));
 
     if (analysis.isRecognised())
         recentPrefix = analysis.getPresetPrefix();

@@ -11,6 +11,7 @@
 
 namespace xTV200_twitter
 {
+class HashtagListVerdicts;
 class PresetTweetRelationHolder;
 
 /** The tweet log: every tweet with the librarian's hashtag that a search
@@ -158,8 +159,8 @@ private:
     const twitter::Tweet& tweetAt (size_t index) const noexcept;
     const TweetAnalyzer& analysisAt (size_t index) const noexcept;
 
-    /** The analysis of a tweet to be logged. */
-    TweetAnalyzer analyse (const twitter::Tweet& tweet);
+    /** The analysis of a tweet to be logged; its hashtags judged by verdicts, where given. */
+    TweetAnalyzer analyse (const twitter::Tweet& tweet, HashtagListVerdicts* verdicts = nullptr);
 
     /** Orders the tweets after the first sortedCount, which are in order, into them. */
     void order();
