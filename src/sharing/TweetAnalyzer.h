@@ -31,7 +31,8 @@ public:
 
     /** The same analysis, the tweet's hashtags judged already
         (hasLibrarianHashtag() of its list). */
-    TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix, bool carriesLibrarianHashtag);
+    TweetAnalyzer (const twitter::Tweet& tweet, const juce::String& knownPrefix,
+                   bool carriesLibrarianHashtag);
 
     bool isRecognised() const noexcept { return recognised; }
     const juce::String& getPresetPrefix() const noexcept { return presetPrefix; }

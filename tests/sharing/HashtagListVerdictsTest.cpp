@@ -15,8 +15,9 @@ using xTV200_twitter::TweetAnalyzer;
 TEST (HashtagListVerdicts, EachListGetsItsOwnVerdictHoweverManyAreAsked)
 {
     const std::vector<juce::StringArray> kinds{
-        {"TolmVeskLibrarian"}, {"synth", "pad"}, {"pad", "tolmvesklibrarian"}, {}, {"TolmVeskLibrarians"},
-        {"a\xc3\xa9", "TOLMVESKLIBRARIAN"}};
+        {"TolmVeskLibrarian"},        {"synth", "pad"},
+        {"pad", "tolmvesklibrarian"}, {},
+        {"TolmVeskLibrarians"},       {"a\xc3\xa9", "TOLMVESKLIBRARIAN"}};
     std::vector<juce::StringArray> lists;
 
     for (int i = 0; i < 150; ++i)

@@ -264,8 +264,9 @@ TEST (HttpTransportReply, HeaderNamesAreFoldedAndValuesTrimmedTheLastRepeatWinni
     EXPECT_EQ (response.body, "ok");
 
     const std::map<std::string, std::string> expected{
-        {"content-length", "2"}, {"x-rate-limit-reset", "1700000900"}, {"x-repeated", "second"},
-        {"x-colons", "a: b:c"},  {"x-empty", ""},                      {"x-blank", ""},
+        {"content-length", "2"},  {"x-rate-limit-reset", "1700000900"},
+        {"x-repeated", "second"}, {"x-colons", "a: b:c"},
+        {"x-empty", ""},          {"x-blank", ""},
         {"connection", "close"},
     };
     EXPECT_EQ (response.headers, expected);
