@@ -228,6 +228,11 @@ private:
 
         while (request.find ("\r\n\r\n") == std::string::npos)
         {
+            // A read that does not block returns nothing while nothing has
+            // come: the request is waited for first, within a generous bound.
+            if (connection->waitUntilReady (true, 30000) != 1)
+                return;
+
             const auto numRead = connection->read (buffer, sizeof (buffer), false);
 
             if (numRead <= 0)
