@@ -46,11 +46,11 @@ std::int64_t readThreadCpuNanoseconds (clockid_t threadClock)
 }
 
 /** Learns the Twitter worker's CPU-time clock by running on it once. */
-class ThreadIdTask final : public twitter::TwitterTaskBase
+class WorkerClockTask final : public twitter::TwitterTaskBase
 {
 public:
-    ThreadIdTask()
-        : TwitterTaskBase (0, "ThreadIdTask", "TwitterTaskSearch")
+    WorkerClockTask()
+        : TwitterTaskBase (0, "WorkerClockTask", "TwitterTaskSearch")
     {
     }
 
@@ -111,7 +111,7 @@ public:
         tokenSecret = accessToken->secret;
         ready = client->setAccessToken (tokenKey, tokenSecret);
 
-        ThreadIdTask marker;
+        WorkerClockTask marker;
         twitter::TwitterTaskProcessor::getInstance()->addTask (marker);
         workerClock = marker.wait();
         twitter::TwitterTaskProcessor::getInstance()->removeTask (marker);

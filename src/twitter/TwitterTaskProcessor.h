@@ -38,8 +38,9 @@ public:
     void addTask (TwitterTaskBase& task);
 
     /** Takes the task back before its owner deletes it: a queued task leaves
-        the queue; a running one is asked to stop and waited for. Afterwards
-        the processor holds no reference to it. */
+        the queue; a running one is asked to stop and waited for, as is one
+        whose change message the worker is still sending. Afterwards the
+        processor holds no reference to it. */
     void removeTask (TwitterTaskBase& task);
 
     /** True while the task is queued or running. */
