@@ -4,6 +4,7 @@
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
+#include "ThreadUse.h"
 #include "twitter/emulator/EmulatedUserTable.h"
 #include "twitter/emulator/TwitterEmulator.h"
 #include "twitter/OAuthSigner.h"
@@ -19,7 +20,9 @@
 #include <mutex>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 extern char** environ;
@@ -45,7 +48,7 @@ std::int64_t readThreadCpuNanoseconds (clockid_t threadClock)
     return static_cast<std::int64_t> (time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-/** Learns the Twitter worker's CPU-time clock by running on it once. */
+/** Learns the Twitter worker's CPU-time clock and thread id by running on it once. */
 class WorkerClockTask final : public twitter::TwitterTaskBase
 {
 public:
@@ -58,22 +61,25 @@ public:
     {
         const std::lock_guard<std::mutex> guard (lock);
         pthread_getcpuclockid (pthread_self(), &threadClock);
+        threadId = static_cast<long> (syscall (SYS_gettid));
         known = true;
         done.notify_all();
         return true;
     }
 
-    clockid_t wait()
+    /** Waits until the task has run; the worker's clock and thread id. */
+    std::pair<clockid_t, long> wait()
     {
         std::unique_lock<std::mutex> guard (lock);
         done.wait (guard, [this] { return known; });
-        return threadClock;
+        return {threadClock, threadId};
     }
 
 private:
     std::mutex lock;
     std::condition_variable done;
     clockid_t threadClock{};
+    long threadId = 0;
     bool known = false;
 };
 
@@ -113,7 +119,7 @@ public:
 
         WorkerClockTask marker;
         twitter::TwitterTaskProcessor::getInstance()->addTask (marker);
-        workerClock = marker.wait();
+        std::tie (workerClock, workerThreadId) = marker.wait();
         twitter::TwitterTaskProcessor::getInstance()->removeTask (marker);
     }
 
@@ -180,6 +186,15 @@ public:
     std::unique_ptr<twitter::TwitterConnection> connection;
     std::string tokenKey, tokenSecret;
     clockid_t workerClock{};
+    long workerThreadId = 0;
+    const long messageThreadId = static_cast<long> (syscall (SYS_gettid));
+
+    /** Voluntary switches of the client's two threads so far. */
+    long readClientSwitches() const
+    {
+        return ThreadUse::read (messageThreadId).voluntarySwitches +
+               ThreadUse::read (workerThreadId).voluntarySwitches;
+    }
 
 private:
     /** The token files, where the user's own are never touched. */
@@ -200,6 +215,9 @@ void wholeSearch (benchmark::State& state)
     int pages = 0;
     setUp.search (pages); // the account check, once per token, stays out of the measurement
     std::int64_t messageThreadCpu = 0, workerCpu = 0;
+    // Read once around all rounds: reading the files between rounds would
+    // disturb the rounds, and nothing but the searches sleeps in between.
+    const auto switchesBefore = setUp.readClientSwitches();
 
     for (auto _ : state)
     {
@@ -224,11 +242,13 @@ void wholeSearch (benchmark::State& state)
             state.SkipWithError ("the search did not bring seven full pages");
     }
 
+    const auto clientSwitches = setUp.readClientSwitches() - switchesBefore;
     const auto iterations = static_cast<double> (state.iterations());
     const auto perSearchMs = [iterations] (std::int64_t nanoseconds)
     { return static_cast<double> (nanoseconds) / 1.0e6 / iterations; };
     state.counters["client_cpu_ms"] = perSearchMs (messageThreadCpu + workerCpu);
     state.counters["worker_cpu_ms"] = perSearchMs (workerCpu);
+    state.counters["client_wakeups"] = static_cast<double> (clientSwitches) / iterations;
 }
 
 /** The seven search URLs the client asks for, each page below the oldest tweet of the one before. */

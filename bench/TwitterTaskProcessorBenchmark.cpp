@@ -1,3 +1,4 @@
+#include "ThreadUse.h"
 #include "twitter/TwitterTaskBase.h"
 #include "twitter/TwitterTaskProcessor.h"
 
@@ -5,11 +6,8 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <sys/syscall.h>
 #include <thread>
@@ -52,39 +50,6 @@ private:
     bool ran = false;
     long workerThreadId = 0;
 };
-
-/** Voluntary plus involuntary context switches and CPU ticks of one thread of this process. */
-struct ThreadUse
-{
-    long switches = 0;
-    long cpuTicks = 0;
-};
-
-ThreadUse readThreadUse (long threadId)
-{
-    const auto folder = "/proc/self/task/" + std::to_string (threadId);
-    ThreadUse use;
-
-    std::ifstream status (folder + "/status");
-    std::string line;
-
-    while (std::getline (status, line))
-        if (line.rfind ("voluntary_ctxt_switches:", 0) == 0 ||
-            line.rfind ("nonvoluntary_ctxt_switches:", 0) == 0)
-            use.switches += std::stol (line.substr (line.find (':') + 1));
-
-    // Fields 14 and 15 of stat, after the command name in parentheses: user and system ticks.
-    std::ifstream statFile (folder + "/stat");
-    std::string stat ((std::istreambuf_iterator<char> (statFile)), std::istreambuf_iterator<char>());
-    std::istringstream fields (stat.substr (stat.rfind (')') + 2));
-    std::string field;
-
-    for (int index = 3; index <= 15 && fields >> field; ++index)
-        if (index >= 14)
-            use.cpuTicks += std::stol (field);
-
-    return use;
-}
 
 /** Leaves no process-wide object behind for the next benchmark. */
 void deleteProcessWideObjects()
@@ -129,12 +94,14 @@ void idleWorker (benchmark::State& state)
 
     for (auto _ : state)
     {
-        before = readThreadUse (workerThreadId);
+        before = ThreadUse::read (workerThreadId);
         std::this_thread::sleep_for (std::chrono::seconds (2));
-        after = readThreadUse (workerThreadId);
+        after = ThreadUse::read (workerThreadId);
     }
 
-    state.counters["worker_wakeups"] = static_cast<double> (after.switches - before.switches);
+    state.counters["worker_wakeups"] =
+        static_cast<double> (after.voluntarySwitches + after.involuntarySwitches - before.voluntarySwitches -
+                             before.involuntarySwitches);
     state.counters["worker_cpu_ticks"] = static_cast<double> (after.cpuTicks - before.cpuTicks);
     delete processor;
     deleteProcessWideObjects();
@@ -160,12 +127,14 @@ void idleFrameworkPool (benchmark::State& state)
 
     for (auto _ : state)
     {
-        before = readThreadUse (workerThreadId);
+        before = ThreadUse::read (workerThreadId);
         std::this_thread::sleep_for (std::chrono::seconds (2));
-        after = readThreadUse (workerThreadId);
+        after = ThreadUse::read (workerThreadId);
     }
 
-    state.counters["worker_wakeups"] = static_cast<double> (after.switches - before.switches);
+    state.counters["worker_wakeups"] =
+        static_cast<double> (after.voluntarySwitches + after.involuntarySwitches - before.voluntarySwitches -
+                             before.involuntarySwitches);
     state.counters["worker_cpu_ticks"] = static_cast<double> (after.cpuTicks - before.cpuTicks);
 }
 BENCHMARK (idleFrameworkPool)->Iterations (1)->UseRealTime()->Unit (benchmark::kMillisecond);

@@ -10,7 +10,8 @@
 # the emulated synthesizer: unpaced (CPU time against wall time) and paced at
 # the DIN wire rate (wall time against the wire's own floor), and a whole
 # Twitter search (seven full pages) against the emulated service, beside the
-# same seven requests made by curl, in rounds as well. Last, the Twitter page's list for a
+# same seven requests made by curl, in rounds as well, with what the machine
+# charges in CPU time for each of the client's wake-ups. Last, the Twitter page's list for a
 # program with 1,000 logged tweets (goal: at most 100 ms), on a virtual
 # display when there is none.
 set -euo pipefail
@@ -39,11 +40,11 @@ for round in $(seq "$rounds"); do
         --benchmark_out="$work/tweetlog-$round.json" --benchmark_out_format=json > /dev/null
     python3 bench/peer_read_tweet_log.py "$TOLMVESK_BENCH_TWEET_LOG" > "$work/tweetlog-peer-$round.txt"
     # The search and curl's requests alike, each round in turn.
-    "$bench" --benchmark_filter='^(wholeSearch|curlSevenPages)(/|$)' \
+    "$bench" --benchmark_filter='^(wholeSearch|curlSevenPages|wakeUpCharge)(/|$)' \
         --benchmark_out="$work/search-$round.json" --benchmark_out_format=json > /dev/null
 done
 
-"$bench" --benchmark_filter='-^((save|open)LibraryFile(Warm)?|(save|load)TweetLog|wholeSearch|curlSevenPages)(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
+"$bench" --benchmark_filter='-^((save|open)LibraryFile(Warm)?|(save|load)TweetLog|wholeSearch|curlSevenPages|wakeUpCharge)(/|$)' --benchmark_out="$work/results.json" --benchmark_out_format=json
 
 python3 - "$work" "$rounds" <<'PY'
 import json, statistics, sys
@@ -109,6 +110,25 @@ share = statistics.median(s[0] for s in searches)
 to_curl = statistics.median(s[1] for s in searches)
 print("Goals (median of the rounds): client CPU <= 25 %% of its wall (%.0f %%, %s), wall <= 1.5 x curl's (%.2f x, %s)"
       % (share * 100, "met" if share <= 0.25 else "missed", to_curl, "met" if to_curl <= 1.5 else "missed"))
+
+# What the machine charges for the client's wake-ups, to tell the client's own
+# work from its host's: a virtual CPU that halts while idle may count the time
+# taken to resume it as the woken thread's.
+charges = []
+for round in range(1, rounds + 1):
+    benchmarks = json.load(open("%s/search-%d.json" % (work, round)))["benchmarks"]
+    charge = {b["name"].split("/")[1]: b["charge_us_per_wakeup"] for b in benchmarks
+              if b["name"].startswith("wakeUpCharge/")}
+    wakeups = load("%s/search-%d.json" % (work, round))["wholeSearch"]["client_wakeups"]
+    charges.append((wakeups, charge["0"], charge["1"]))
+wakeups, free, one_cpu = (statistics.median(c[i] for c in charges) for i in range(3))
+wall = statistics.median(s[2] for s in searches)
+cpu = statistics.median(s[3] for s in searches)
+extra = wakeups * max(free - one_cpu, 0) / 1000
+print("The client's two threads slept and were woken %.1f times a search; a wake-up is charged %.1f us of CPU here "
+      "(%.1f us with both threads on one CPU)" % (wakeups, free, one_cpu))
+print("For information, not the goal: its CPU time less that difference, %.2f - %.2f ms, is %.0f %% of the wall"
+      % (cpu, extra, (cpu - extra) / wall * 100))
 PY
 
 display=()
