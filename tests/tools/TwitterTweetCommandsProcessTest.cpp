@@ -157,7 +157,7 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
     const auto number = juce::String (newest.getProgramIndex() + 1);
     ToolProcess tweets (home.get(), {"twitter", "tweets", "--json", "FAC", number.toStdString()});
     ASSERT_EQ (finish (tweets), 0) << tweets.standardError;
-    const auto [status, printed] =
+    const auto [status, pythonOutput] =
         test::checkJsonWithPython (home.get(), tweets.standardOutput,
                                    "assert d['tweets'] and d['new_count'] == len(d['tweets']), d\n"
                                    "assert all('[FAC:" +
@@ -166,7 +166,7 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
                                        "ids = [int(t['id']) for t in d['tweets']]\n"
                                        "assert ids == sorted(ids, reverse=True), ids\n"
                                        "print('ok')\n");
-    EXPECT_EQ (status, 0) << printed;
+    EXPECT_EQ (status, 0) << pythonOutput;
 
     // A post, then a search: nothing found again is logged or counted twice.
     auto post = run ({"twitter", "post",
@@ -238,10 +238,14 @@ TEST_P (TwitterTweetCommandsProcess, TweetProgramComposesAroundTheTextAndPosts)
         ASSERT_TRUE (log.contains (id)) << tweet.standardOutput;
 
         for (int i = 0; i < log.getCount(); ++i)
+        {
             if (log.getTweet (i).getId() == id)
+            {
                 EXPECT_TRUE (log.getTweet (i).getText().startsWith ("[TolmVESK's \"") &&
                              log.getTweet (i).getText().endsWith (expectedEnd))
                     << log.getTweet (i).getText();
+            }
+        }
 
         // Listed under its program at once, without a search, in either dialect.
         const auto prefix = juce::String (expectedEnd)

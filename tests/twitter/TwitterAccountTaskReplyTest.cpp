@@ -224,5 +224,5 @@ INSTANTIATE_TEST_SUITE_P (
                   expectPostedId ("")},
         ReplyCase{"v2_post_reply_with_tweet", TwitterDialect::v2, R"({"data":{"id":"5","text":"hi"}})",
                   makePost, TwitterResultNoError, expectPostedId ("5")}),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });
 } // namespace

@@ -112,7 +112,9 @@ TEST_F (TweetTextDisplayTest, EveryPixelOfTheTextsInkLiesInsideItsRow)
             ASSERT_TRUE (row->getLocalBounds().contains (text->getBounds())) << name;
 
             if (fontHeight < 20.0f)
+            {
                 EXPECT_EQ (text->getLayout().getNumLines(), t.lines) << name;
+            }
 
             constexpr int margin = 40;
             juce::Image free (juce::Image::ARGB, row->getWidth() + 2 * margin, row->getHeight() + 2 * margin,
