@@ -47,8 +47,7 @@ TweetSearcher::TweetSearcher()
 
 TweetSearcher::TweetSearcher (twitter::TwitterConnection& connection, TweetStocker& tweetLog,
                               NewPresetTweetHolder& newTweets, PresetTweetRelationHolder& relations)
-    : log (tweetLog)
-    , recorder (tweetLog, newTweets, relations)
+    : recorder (tweetLog, newTweets, relations)
     , task (connection)
 {
     task.addChangeListener (this);
@@ -72,7 +71,6 @@ bool TweetSearcher::startSearch()
     olderPagesAsked = 0;
     pageCount = 0;
     newTweetCount = 0;
-    newestLoggedId = log.getCount() > 0 ? log.getTweet (log.getCount() - 1).getId() : juce::String();
     requestPage ({});
     return true;
 }
@@ -104,14 +102,14 @@ void TweetSearcher::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     // The page's tweets move into the log; what the next request needs of them is kept first.
     const auto pageLength = static_cast<int> (task.tweets.size());
-    const auto oldest = task.tweets.empty() ? twitter::Tweet() : task.tweets.back();
+    const auto oldestId = task.tweets.empty() ? juce::String() : task.tweets.back().getId();
     takePage();
 
-    if (shouldAskForOlderPage (pageLength, oldest))
+    if (shouldAskForOlderPage (pageLength))
     {
         state = searchingOlderPage;
         ++olderPagesAsked;
-        requestPage (idBelow (oldest.getId()));
+        requestPage (idBelow (oldestId));
         return;
     }
 
@@ -129,15 +127,9 @@ void TweetSearcher::takePage()
     newTweetCount += recorder.recordPage (std::exchange (task.tweets, {}));
 }
 
-bool TweetSearcher::shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const
+bool TweetSearcher::shouldAskForOlderPage (int pageLength) const
 {
-    if (pageLength != pageSize || olderPagesAsked >= maximumOlderPages)
-        return false;
-
-    // The log knows everything below its newest tweet that an earlier search found.
-    twitter::Tweet newestLogged;
-    newestLogged.setId (newestLoggedId);
-    return newestLoggedId.isEmpty() || newestLogged < oldest;
+    return pageLength == pageSize && olderPagesAsked < maximumOlderPages;
 }
 
 void TweetSearcher::handleAsyncUpdate()

@@ -24,10 +24,11 @@ class TweetStocker;
     the new ones counted for their program, the log related to the programs
     again), so that a page that fails keeps what the earlier ones brought.
 
-    A search goes on to the next older page only while the page was full,
-    fewer than maximumOlderPages older pages have been asked for, and the
-    page's oldest tweet is still newer than the newest the log held when the
-    search began (below it the log knows the tweets already).
+    A search goes on to the next older page while the page was full and
+    fewer than maximumOlderPages older pages have been asked for, even where
+    the log holds tweets already: what a failed search or a posted tweet left
+    out below the log's newest tweet is found again, and the log takes each
+    tweet once.
 
     One search at a time; everything here happens on the message thread, the
     requests on the Twitter worker. Observers hear once per search, when it
@@ -87,10 +88,9 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void handleAsyncUpdate() override;
     void takePage();
-    bool shouldAskForOlderPage (int pageLength, const twitter::Tweet& oldest) const;
+    bool shouldAskForOlderPage (int pageLength) const;
     void requestPage (const juce::String& maxId);
 
-    TweetStocker& log;
     TweetSearchRecorder recorder;
     twitter::TwitterSearchTask task;
 
@@ -102,7 +102,6 @@ private:
     int olderPagesAsked = 0;
     int pageCount = 0;
     int newTweetCount = 0;
-    juce::String newestLoggedId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TweetSearcher)
 };

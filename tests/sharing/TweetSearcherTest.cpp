@@ -4,9 +4,11 @@
 #include "sharing/TweetSearcher.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "sharing/NewPresetTweetHolder.h"
+#include "sharing/PostedTweetCompleter.h"
 #include "sharing/PresetTweetRelationHolder.h"
 #include "sharing/TweetAnalyzer.h"
 #include "sharing/TweetSearcherListener.h"
+#include "sharing/TweetSearchRecorder.h"
 #include "sharing/TweetStocker.h"
 #include "support/FreshSingletons.h"
 #include "support/TemporaryFolder.h"
@@ -138,12 +140,16 @@ protected:
         EXPECT_EQ (observer.heard, heardBefore + 1) << "observers hear once per search";
     }
 
-    void post (const juce::String& text)
+    /** Posts text; the tweet as the service took it, into posted when given. */
+    void post (const juce::String& text, twitter::Tweet* posted = nullptr)
     {
         twitter::TwitterPostTweetTask task (*connection);
         task.tweetText = text;
         ASSERT_TRUE (completion.run (task));
         ASSERT_EQ (task.result, twitter::TwitterResultNoError) << task.errorMessage;
+
+        if (posted != nullptr)
+            *posted = task.postedTweet;
     }
 
     test::TemporaryFolder folder;
@@ -223,8 +229,10 @@ TEST_P (TweetSearcherTest, ASecondSearchFindsOnlyWhatIsNew)
     post ("Another program [FAC:250] #TolmVeskLibrarian");
     search();
 
+    // The pages are full all the way down: the search walks them again, and
+    // only the posts are new.
     EXPECT_EQ (searcher->getState(), TweetSearcher::finished);
-    EXPECT_EQ (searcher->getPageCount(), 1) << "the page reached what the log knew";
+    EXPECT_EQ (searcher->getPageCount(), 7);
     EXPECT_EQ (searcher->getNewTweetCount(), 3);
     EXPECT_EQ (log->getCount(), 703);
 
@@ -232,6 +240,23 @@ TEST_P (TweetSearcherTest, ASecondSearchFindsOnlyWhatIsNew)
     expected[6] += 2;
     expected[249] += 1;
     EXPECT_EQ (factoryCounts (*counts), expected);
+}
+
+// A tweet the user posted is logged at once, newer than everything the log
+// holds; the search still goes below it for what was never logged.
+TEST_P (TweetSearcherTest, APostLoggedBeforeTheFirstSearchLeavesNothingOut)
+{
+    authorize();
+    twitter::Tweet posted;
+    post ("First words [FAC:007] #TolmVeskLibrarian", &posted);
+    const PostedTweetCompleter completer ("1", "musician");
+    ASSERT_TRUE (TweetSearchRecorder (*log, *counts, *relations)
+                     .recordPosted (completer.complete (posted, juce::Time::getCurrentTime())));
+    search();
+
+    EXPECT_EQ (searcher->getPageCount(), 7);
+    EXPECT_EQ (searcher->getNewTweetCount(), 699);
+    EXPECT_EQ (log->getCount(), 700);
 }
 
 TEST_P (TweetSearcherTest, AFailedPageKeepsWhatTheEarlierPagesBrought)
@@ -262,12 +287,15 @@ TEST_P (TweetSearcherTest, AFailedPageKeepsWhatTheEarlierPagesBrought)
     EXPECT_EQ (log->getCount(), 200);
     EXPECT_EQ (factoryCounts (*counts), countsOfLog (*log));
 
-    // The service is back: the next search succeeds and forgets the error.
+    // The service is back: the next search succeeds, forgets the error and
+    // brings the pages the failed one never reached.
     emulator.setFaults ({});
     search();
     EXPECT_EQ (searcher->getState(), TweetSearcher::finished);
     EXPECT_FALSE (searcher->hasError());
     EXPECT_EQ (searcher->getErrorCode(), 0);
+    EXPECT_EQ (searcher->getNewTweetCount(), 500);
+    EXPECT_EQ (log->getCount(), 700);
 }
 
 TEST_P (TweetSearcherTest, SearchesOnlyWithATokenAndOneAtATime)

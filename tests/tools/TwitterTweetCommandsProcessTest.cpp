@@ -168,7 +168,8 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
                                        "print('ok')\n");
     EXPECT_EQ (status, 0) << pythonOutput;
 
-    // A post, then a search: nothing found again is logged or counted twice.
+    // A post, then a search: the search walks its full pages again, and
+    // nothing found again is logged or counted twice.
     auto post = run ({"twitter", "post",
                       "Fresh one #TolmVeskLibrarian [FAC:" + number.paddedLeft ('0', 3).toStdString() + "]"});
     ASSERT_EQ (finish (post), 0) << post.standardError;
@@ -179,7 +180,7 @@ TEST_P (TwitterTweetCommandsProcess, SearchLogsCountsAndRelatesWhatItFinds)
                                    "assert sorted(d) == ['logged', 'new', 'pages'], d\n"
                                    "print(d['new'], d['logged'], d['pages'])\n");
     EXPECT_EQ (againStatus, 0) << againPrinted;
-    EXPECT_EQ (againPrinted, "0 701 1");
+    EXPECT_EQ (againPrinted, "0 701 7");
 
     expectNoSecretPrinted();
 }
