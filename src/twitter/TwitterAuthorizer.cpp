@@ -5,6 +5,7 @@
 #include "twitter/TwitterJson.h"
 #include "twitter/TwitterReplyJudgement.h"
 #include "twitter/TwitterResultCode.h"
+#include "twitter/TwitterTaskProcessor.h"
 
 namespace twitter
 {
@@ -27,6 +28,12 @@ juce::String findUserId (const juce::String& userRecord)
     return TwitterJson::getText (reply, "id_str");
 }
 } // namespace
+
+TwitterAuthorizer::~TwitterAuthorizer()
+{
+    if (auto* processor = TwitterTaskProcessor::getInstanceWithoutCreating())
+        processor->stopWorker();
+}
 
 int TwitterAuthorizer::verifyAccount (TwitterConnection& connection)
 {

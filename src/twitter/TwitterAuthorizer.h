@@ -24,6 +24,10 @@ class TwitterAuthorizer final : public Singleton<TwitterAuthorizer>, public juce
 public:
     TwitterAuthorizer() = default;
 
+    /** Stops the task processor's worker first, if there is one: its tasks
+        ask this object while they run. */
+    ~TwitterAuthorizer() override;
+
     /** Worker thread: 0 at once when the current token has been verified;
         otherwise asks the service for the account with the client's token
         through connection. 0 on success (the message is then the account's

@@ -1,5 +1,6 @@
 #include "twitter/TwitterTaskProcessor.h"
 
+#include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterTaskBase.h"
 
 #include <algorithm>
@@ -9,11 +10,20 @@
 namespace twitter
 {
 TwitterTaskProcessor::TwitterTaskProcessor()
-    : worker ([this] { runTasks(); })
 {
+    TwitterAuthorizer::getInstance();
+    worker = std::thread ([this] { runTasks(); });
 }
 
 TwitterTaskProcessor::~TwitterTaskProcessor()
+{
+    stopWorker();
+
+    for (auto* task : watchedTasks)
+        task->removeChangeListener (this);
+}
+
+void TwitterTaskProcessor::stopWorker()
 {
     {
         const std::lock_guard<std::mutex> guard (queueLock);
@@ -25,10 +35,9 @@ TwitterTaskProcessor::~TwitterTaskProcessor()
     }
 
     queueChanged.notify_all();
-    worker.join();
 
-    for (auto* task : watchedTasks)
-        task->removeChangeListener (this);
+    if (worker.joinable())
+        worker.join();
 }
 
 void TwitterTaskProcessor::addTask (TwitterTaskBase& task)
@@ -95,7 +104,7 @@ void TwitterTaskProcessor::changeListenerCallback (juce::ChangeBroadcaster* sour
 
     auto& task = **found;
 
-    if (task.result != 0)
+    if (task.result != 0 && writesFailures)
     {
         std::printf ("Error: (%d) %s\n", task.errorCode, task.errorMessage.toRawUTF8());
         std::fflush (stdout);

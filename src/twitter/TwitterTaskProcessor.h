@@ -21,6 +21,11 @@ class TwitterTaskBase;
     idle processor uses no CPU. Tasks are owned by their callers: the
     processor never deletes one. addTask() and removeTask() are called on the
     message thread, where the change messages of finished tasks arrive too.
+
+    The processor makes the TwitterAuthorizer that its tasks ask before it
+    starts the worker, so that the authorizer is never made on the worker.
+    Being made later, it is deleted first at shutdown, and it stops the
+    worker before it goes (stopWorker()).
 */
 class TwitterTaskProcessor final : public Singleton<TwitterTaskProcessor>,
                                    public juce::ChangeListener,
@@ -29,9 +34,19 @@ class TwitterTaskProcessor final : public Singleton<TwitterTaskProcessor>,
 public:
     TwitterTaskProcessor();
 
-    /** Drops the queued tasks, stops the running one through its
-        cancelRequest() and waits only for that to take effect. */
+    /** Stops the worker (stopWorker()). */
     ~TwitterTaskProcessor() override;
+
+    /** Message thread: stops the worker for good. Drops the queued tasks,
+        stops the running one through its cancelRequest() and waits only for
+        that to take effect; later tasks are never run. Does nothing the
+        second time. */
+    void stopWorker();
+
+    /** Whether a finished task's failure is written to the standard output
+        (the default). A command-line tool that reports failures itself
+        turns it off. */
+    void setWritesFailures (bool shouldWrite) noexcept { writesFailures = shouldWrite; }
 
     /** Queues the task behind those already added. A task that is queued or
         running already stays where it is. */
@@ -67,6 +82,7 @@ private:
     TwitterTaskBase* runningTask = nullptr;
     TwitterTaskBase* announcingTask = nullptr; // finished, its change message being sent
     bool shuttingDown = false;
+    bool writesFailures = true; // message thread only
 
     std::vector<TwitterTaskBase*> watchedTasks; // message thread only
     std::thread worker;

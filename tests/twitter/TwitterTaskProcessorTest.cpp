@@ -1,6 +1,8 @@
 #include "twitter/TwitterTaskProcessor.h"
+#include "base/SingletonLifecycleObserver.h"
 #include "support/FreshSingletons.h"
 #include "support/MessageLoop.h"
+#include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterTaskBase.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,9 @@ public:
 
     bool run() override
     {
+        if (asksTheAuthorizer)
+            twitter::TwitterAuthorizer::getInstance(); // as every task acting for the account does first
+
         record.started (id);
         ++runs;
 
@@ -104,6 +109,7 @@ public:
     }
 
     bool succeed = true;
+    bool asksTheAuthorizer = false;
     std::atomic<int> runs{0};
     std::atomic<bool> cancelled{false};
     std::atomic<bool> releasedInTime{true};
@@ -301,6 +307,55 @@ TEST_F (TwitterTaskProcessorTest, ShutdownCancelsTheRunningTaskAndSkipsItsRetrie
 
 namespace
 {
+/** Notes whether a task was still running when the authorizer was deleted. */
+class AuthorizerDeletionWatch final : public SingletonLifecycleObserver
+{
+public:
+    explicit AuthorizerDeletionWatch (const TwitterTaskBase& taskToWatch)
+        : task (taskToWatch)
+    {
+    }
+
+    void singletonCreated (const std::type_info&) override {}
+
+    void singletonDeleted (const std::type_info& type) override
+    {
+        if (type != typeid (twitter::TwitterAuthorizer))
+            return;
+
+        deleted = true;
+        auto* processor = TwitterTaskProcessor::getInstanceWithoutCreating();
+        deletedWhileTaskRan = processor != nullptr && processor->isRunning (task);
+    }
+
+    const TwitterTaskBase& task;
+    bool deleted = false;
+    bool deletedWhileTaskRan = false;
+};
+
+// The tasks ask the authorizer on the worker. Made there, after the
+// processor, it would be deleted first at shutdown while a task still used it.
+TEST_F (TwitterTaskProcessorTest, AtShutdownTheAuthorizerGoesOnlyOnceNoTaskRuns)
+{
+    TwitterTaskProcessor::getInstance();
+    EXPECT_NE (twitter::TwitterAuthorizer::getInstanceWithoutCreating(), nullptr)
+        << "made with the processor, on the message thread";
+
+    GatedTask running (record, 1, true);
+    running.asksTheAuthorizer = true;
+    TwitterTaskProcessor::getInstance()->addTask (running);
+    ASSERT_TRUE (record.waitForStart (1));
+
+    AuthorizerDeletionWatch watch (running);
+    SingletonLifecycleObserver::setCurrent (&watch);
+    juce::DeletedAtShutdown::deleteAll();
+    SingletonLifecycleObserver::setCurrent (nullptr);
+
+    EXPECT_TRUE (watch.deleted);
+    EXPECT_FALSE (watch.deletedWhileTaskRan);
+    EXPECT_TRUE (running.cancelled);
+}
+
 /** Adds its task again from the task's own change message, as an owner
     that fetches page after page does, until it has heard enough. */
 class ReAddingListener final : public juce::ChangeListener
