@@ -20,7 +20,8 @@ int runTwitterDeleteCommand (const juce::StringArray& commandArguments, std::ost
     if (options.getError().isNotEmpty())
         return reportWrongCommandLine (err, options.getError());
 
-    if (const auto status = context.open (err); status != ExitStatus::success)
+    if (const auto status = context.open (err, TwitterCommandContext::StoreUse::writes);
+        status != ExitStatus::success)
         return status;
 
     twitter::TwitterDeleteTweetTask deletion (context.getConnection());
@@ -28,8 +29,13 @@ int runTwitterDeleteCommand (const juce::StringArray& commandArguments, std::ost
     const auto deleted = TwitterCommandContext::run (deletion);
 
     // Gone from the log either way: a tweet the service no longer knows
-    // (deleted elsewhere) should not stay listed. remove() saves the log.
-    context.openStores()->getLog().remove (operands[0]);
+    // (deleted elsewhere) should not stay listed. Saved again here to learn
+    // whether the log could be written.
+    const auto stores = context.openStores();
+    stores->getLog().remove (operands[0]);
+
+    if (! stores->save (err))
+        return ExitStatus::fileError;
 
     if (! deleted)
         return TwitterCommandContext::reportFailure (deletion, err);
