@@ -109,7 +109,18 @@ void LocalSocketInstanceHandOver::handleAsyncUpdate()
 
 juce::File LocalSocketInstanceHandOver::getLockFile() const
 {
+    return getLockFileIn (folder);
+}
+
+juce::File LocalSocketInstanceHandOver::getLockFileIn (const juce::File& folder)
+{
     return folder.getChildFile (juce::String (xTV200_application::ApplicationInfo::name) + ".lock");
+}
+
+bool LocalSocketInstanceHandOver::isHeldElsewhere (const juce::File& folder)
+{
+    InstanceLock probe; // released again when it goes
+    return probe.tryToAcquire (getLockFileIn (folder)) == InstanceLock::Result::heldElsewhere;
 }
 
 juce::File LocalSocketInstanceHandOver::getSocketFile() const

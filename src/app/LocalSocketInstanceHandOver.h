@@ -57,12 +57,18 @@ public:
     juce::File getLockFile() const;
     juce::File getSocketFile() const;
 
+    /** True when another process holds the instance lock in folder: a
+        librarian is running there. False when none does, or when the lock
+        file cannot be opened. */
+    static bool isHeldElsewhere (const juce::File& folder);
+
     /** The user's runtime folder ($XDG_RUNTIME_DIR), which is private to the
         user and emptied at log-out; the preferences folder when there is no
         such folder. */
     static juce::File getDefaultFolder();
 
 private:
+    static juce::File getLockFileIn (const juce::File& folder);
     void startListening();
     void handleAsyncUpdate() override;
 

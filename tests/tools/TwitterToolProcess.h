@@ -15,6 +15,12 @@ extern char** environ;
 
 namespace test
 {
+/** Where the tool of a ToolProcess looks for a running librarian's lock. */
+inline juce::File getToolRuntimeFolder (const juce::File& home)
+{
+    return home.getChildFile ("run");
+}
+
 /** The tool in a process of its own with home as its user's home (where its
     preferences folder is), its three standard streams on pipes. */
 class ToolProcess final
@@ -44,15 +50,19 @@ public:
         argv.push_back (nullptr);
 
         // The framework finds the preferences under HOME; XDG_CONFIG_HOME is set alike for the desktop's
-        // sake.
+        // sake. The runtime folder, where a running librarian holds its lock, is the test's own too.
+        const auto runtimeFolder = getToolRuntimeFolder (home);
+        runtimeFolder.createDirectory();
         std::vector<std::string> environment{
             "HOME=" + home.getFullPathName().toStdString(),
-            "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString()};
+            "XDG_CONFIG_HOME=" + home.getChildFile (".config").getFullPathName().toStdString(),
+            "XDG_RUNTIME_DIR=" + runtimeFolder.getFullPathName().toStdString()};
         for (auto** variable = environ; *variable != nullptr; ++variable)
         {
             const std::string text (*variable);
 
-            if (text.rfind ("HOME=", 0) != 0 && text.rfind ("XDG_CONFIG_HOME=", 0) != 0)
+            if (text.rfind ("HOME=", 0) != 0 && text.rfind ("XDG_CONFIG_HOME=", 0) != 0 &&
+                text.rfind ("XDG_RUNTIME_DIR=", 0) != 0)
                 environment.push_back (text);
         }
         std::vector<char*> envp;

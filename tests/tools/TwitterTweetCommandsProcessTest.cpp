@@ -1,3 +1,5 @@
+#include "app/InstanceLock.h"
+#include "app/LocalSocketInstanceHandOver.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "data/PresetData.h"
 #include "file/PresetFileWriter.h"
@@ -315,6 +317,16 @@ TEST_P (TwitterTweetCommandsProcess, WrongOperandsAreACommandLineError)
     }
 }
 
+TEST_P (TwitterTweetCommandsProcess, DeleteSaysSoWhenTheLogCannotBeWritten)
+{
+    // A folder where the log's file should be: it can be neither read nor replaced.
+    ASSERT_TRUE (TweetStocker::getLogFile (dataFolder()).getChildFile ("in the way").create());
+
+    auto deletion = run ({"twitter", "delete", "1999999999999999999"});
+    EXPECT_EQ (finish (deletion), 2) << deletion.standardError;
+    EXPECT_TRUE (deletion.standardOutput.empty()) << deletion.standardOutput;
+}
+
 TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
 {
     twitter::TwitterEmulatorFaults faults;
@@ -338,15 +350,53 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
         EXPECT_TRUE (lines[1].startsWith ("(") &&
                      lines[1].fromFirstOccurrenceOf (") ", false, false).isNotEmpty())
             << lines[1];
-        // The search's pages go through the message loop, where the task
-        // processor writes its diagnostic line for each failed task.
-        const auto diagnostic = "Error: " + lines[1].toStdString() + "\n";
-        EXPECT_TRUE (tool.standardOutput.empty() ||
-                     (arguments[1] == "search" && tool.standardOutput == diagnostic))
-            << tool.standardOutput;
+        // Nothing on the standard output, where a script reads the result:
+        // not even for the search, whose pages go through the message loop.
+        EXPECT_TRUE (tool.standardOutput.empty()) << arguments[1] << ": " << tool.standardOutput;
     }
 
     expectNoSecretPrinted();
+}
+
+// The librarian keeps the log and the counts in memory and writes them back
+// when it quits: what the tool wrote meanwhile would be undone.
+TEST_P (TwitterTweetCommandsProcess, CommandsThatWriteTheLogWaitUntilTheLibrarianIsClosed)
+{
+    {
+        auto log = readLog();
+        twitter::Tweet tweet;
+        tweet.setId ("1999999999999999999");
+        tweet.setText ("Logged before #TolmVeskLibrarian [FAC:001]");
+        ASSERT_TRUE (log.add (tweet));
+        ASSERT_TRUE (log.save());
+    }
+
+    const auto logFile = TweetStocker::getLogFile (dataFolder());
+    const auto logBefore = logFile.loadFileAsString();
+    application::InstanceLock librarian;
+    ASSERT_TRUE (test::getToolRuntimeFolder (home.get()).createDirectory());
+    ASSERT_EQ (
+        librarian.tryToAcquire (
+            application::LocalSocketInstanceHandOver (test::getToolRuntimeFolder (home.get())).getLockFile()),
+        application::InstanceLock::Result::acquired);
+
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"twitter", "search"},
+                                               {"twitter", "post", "Hello #TolmVeskLibrarian [FAC:002]"},
+                                               {"twitter", "tweet-program", "FAC", "2", "x"},
+                                               {"twitter", "delete", "1999999999999999999"},
+                                               {"twitter", "logout"}})
+    {
+        auto tool = run (arguments);
+        EXPECT_EQ (finish (tool), 2) << arguments[1];
+        EXPECT_NE (tool.standardError.find ("the librarian is running"), std::string::npos)
+            << arguments[1] << ": " << tool.standardError;
+        EXPECT_EQ (logFile.loadFileAsString(), logBefore) << arguments[1];
+    }
+
+    // Reading is safe meanwhile.
+    ToolProcess tweets (home.get(), {"twitter", "tweets", "FAC", "1"});
+    EXPECT_EQ (finish (tweets), 0) << tweets.standardError;
 }
 
 INSTANTIATE_TEST_SUITE_P (BothDialectsBothTransports, TwitterTweetCommandsProcess,

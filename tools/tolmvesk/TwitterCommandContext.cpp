@@ -1,5 +1,6 @@
 #include "tolmvesk/TwitterCommandContext.h"
 
+#include "app/LocalSocketInstanceHandOver.h"
 #include "app/OwnerOnlyFileWriter.h"
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
@@ -82,8 +83,20 @@ juce::File TwitterCommandContext::getDataFolder() const
     return virtualTwitter ? application::VirtualTwitterSession::getDataFolder (folder) : folder;
 }
 
-int TwitterCommandContext::open (std::ostream& err)
+int TwitterCommandContext::open (std::ostream& err, StoreUse use)
 {
+    if (use == StoreUse::writes && application::LocalSocketInstanceHandOver::isHeldElsewhere (
+                                       application::LocalSocketInstanceHandOver::getDefaultFolder()))
+    {
+        err << "error: the librarian is running; it writes the tweet log and the new-tweet counts back when"
+               " it quits, which would undo this command. Close it and try again."
+            << std::endl;
+        return ExitStatus::fileError;
+    }
+
+    // The tool reports a failed task itself, on the standard error.
+    twitter::TwitterTaskProcessor::getInstance()->setWritesFailures (false);
+
     if (virtualTwitter)
         return openVirtual (err);
 

@@ -57,11 +57,22 @@ public:
 
     bool isVirtual() const noexcept { return virtualTwitter; }
 
+    /** What a command does with the tweet log and the new-tweet counts. */
+    enum class StoreUse
+    {
+        readsOrNone,
+        writes
+    };
+
     /** Reads the settings, stores the options given (or starts the emulated
         service) and makes the client and the connection ready. On failure
         writes the error to err and returns the exit status;
-        ExitStatus::success otherwise. */
-    int open (std::ostream& err);
+        ExitStatus::success otherwise.
+
+        A command that writes the stores is refused while the librarian runs:
+        it keeps them in memory and writes them back when it quits, which
+        would undo the command. */
+    int open (std::ostream& err, StoreUse use = StoreUse::readsOrNone);
 
     /** The folder that takes the preferences folder's place for the
         account's token, tweet log and counts: the preferences folder itself,

@@ -23,7 +23,8 @@ int runTwitterLogoutCommand (const juce::StringArray& commandArguments, std::ost
     if (options.getError().isNotEmpty())
         return reportWrongCommandLine (err, options.getError());
 
-    if (const auto status = context.open (err); status != ExitStatus::success)
+    if (const auto status = context.open (err, TwitterCommandContext::StoreUse::writes);
+        status != ExitStatus::success)
         return status;
 
     using Forgetter = xTV200_application::TwitterAccountForgetter;

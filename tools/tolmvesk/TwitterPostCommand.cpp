@@ -27,7 +27,8 @@ int runTwitterPostCommand (const juce::StringArray& commandArguments, std::ostre
 int postAndLogTweet (TwitterCommandContext& context, const juce::String& text, std::ostream& out,
                      std::ostream& err)
 {
-    if (const auto status = context.open (err); status != ExitStatus::success)
+    if (const auto status = context.open (err, TwitterCommandContext::StoreUse::writes);
+        status != ExitStatus::success)
         return status;
 
     twitter::TwitterPostTweetTask post (context.getConnection());

@@ -58,7 +58,8 @@ int runTwitterSearchCommand (const juce::StringArray& commandArguments, std::ost
     if (options.getError().isNotEmpty())
         return reportWrongCommandLine (err, options.getError());
 
-    if (const auto status = context.open (err); status != ExitStatus::success)
+    if (const auto status = context.open (err, TwitterCommandContext::StoreUse::writes);
+        status != ExitStatus::success)
         return status;
 
     const auto stores = context.openStores();
