@@ -1,5 +1,6 @@
 #include "twitter/TwitterReplyJudgement.h"
 
+#include "twitter/TwitterJson.h"
 #include "twitter/TwitterRateLimit.h"
 #include "twitter/TwitterReplyAnalyzer.h"
 #include "twitter/TwitterV2ReplyAnalyzer.h"
@@ -26,6 +27,9 @@ TwitterReplyJudgement::TwitterReplyJudgement (TwitterDialect dialect, const Http
     else
         judge<TwitterReplyAnalyzer> (replyText, success, errorCode, errorMessage);
 
+    if (dialect == TwitterDialect::v2 && success && ! isSuccessStatus (response.status))
+        failOnStatus (response.status);
+
     if (! TwitterRateLimit::isRateLimited (response))
         return;
 
@@ -40,6 +44,24 @@ TwitterReplyJudgement::TwitterReplyJudgement (TwitterDialect dialect, const Http
         resetTime.isNotEmpty() ? "try again after " + resetTime + "." : juce::String ("try again later.");
     const auto said = errorMessage.trim().trimCharactersAtEnd (".");
     errorMessage = (said.isNotEmpty() ? said : juce::String ("Rate limited")) + "; " + advice;
+}
+
+bool TwitterReplyJudgement::isSuccessStatus (long status) noexcept
+{
+    return status >= 200 && status <= 299;
+}
+
+void TwitterReplyJudgement::failOnStatus (long status)
+{
+    // Today's service answers every failure with an error document; a body
+    // that reads as none under a failing status (from a proxy in between,
+    // say) is still no success.
+    success = false;
+    errorCode = static_cast<int> (status);
+    errorMessage = TwitterV2ReplyAnalyzer::getErrorMessageOf (TwitterJson::parse (replyText));
+
+    if (errorMessage.isEmpty())
+        errorMessage = "The service answered with HTTP status " + juce::String (status) + ".";
 }
 
 juce::String TwitterReplyJudgement::toReplyText (const std::string& body)

@@ -11,7 +11,9 @@ namespace twitter
     dialect that asked for it, so that a task need not know the dialect.
 
     A rate-limited reply fails like any error reply, and its message also says
-    from when the service takes requests again.
+    from when the service takes requests again. In today's dialect a reply
+    under an HTTP status outside 200 to 299 fails too, whatever its body:
+    its code is then the status.
 */
 class TwitterReplyJudgement final
 {
@@ -28,7 +30,12 @@ public:
     /** The body as text: UTF-8 when it is valid UTF-8, else each byte one character. */
     static juce::String toReplyText (const std::string& body);
 
+    /** 200 to 299. */
+    static bool isSuccessStatus (long status) noexcept;
+
 private:
+    void failOnStatus (long status);
+
     juce::String replyText;
     bool success = false;
     int errorCode = 0;

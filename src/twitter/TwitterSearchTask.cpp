@@ -2,8 +2,8 @@
 
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterJson.h"
-#include "twitter/TwitterReplyJudgement.h"
 #include "twitter/TwitterRateLimit.h"
+#include "twitter/TwitterReplyJudgement.h"
 #include "twitter/TwitterResultCode.h"
 #include "twitter/TwitterSearchPageReader.h"
 #include "twitter/TwitterSearchResultAnalyzer.h"
@@ -66,6 +66,9 @@ bool TwitterSearchTask::readPlainPage (const HttpResponse& response)
 
     if (connection.getSettings().dialect == TwitterDialect::v2)
     {
+        if (! TwitterReplyJudgement::isSuccessStatus (response.status))
+            return false;
+
         TwitterV2SearchPageReader reader;
 
         if (! reader.read (body.data(), body.size()))

@@ -36,6 +36,7 @@ TEST (TwitterReplyJudgement, ErrorRepliesGiveTheServicesCodeAndMessageInBothDial
     struct Case
     {
         TwitterDialect dialect;
+        long status;
         std::string body;
         bool success;
         int code;
@@ -43,20 +44,26 @@ TEST (TwitterReplyJudgement, ErrorRepliesGiveTheServicesCodeAndMessageInBothDial
     };
 
     const Case cases[] = {
-        {TwitterDialect::v1_1, R"({"id_str":"1"})", true, 0, ""},
-        {TwitterDialect::v1_1, R"({"errors":[{"code":32,"message":"Could not authenticate you."}]})", false,
-         32, "Could not authenticate you."},
-        {TwitterDialect::v2, R"({"data":{"id":"1"}})", true, 0, ""},
-        {TwitterDialect::v2, R"({"title":"Unauthorized","status":401,"detail":"Unauthorized"})", false, 32,
-         "Unauthorized"},
-        {TwitterDialect::v2, R"({"data":{"id":)", false, -1, ""},
-        {TwitterDialect::v1_1, "", false, -1, ""},
+        {TwitterDialect::v1_1, 200, R"({"id_str":"1"})", true, 0, ""},
+        {TwitterDialect::v1_1, 401, R"({"errors":[{"code":32,"message":"Could not authenticate you."}]})",
+         false, 32, "Could not authenticate you."},
+        {TwitterDialect::v2, 200, R"({"data":{"id":"1"}})", true, 0, ""},
+        {TwitterDialect::v2, 401, R"({"title":"Unauthorized","status":401,"detail":"Unauthorized"})", false,
+         32, "Unauthorized"},
+        {TwitterDialect::v2, 200, R"({"data":{"id":)", false, -1, ""},
+        {TwitterDialect::v1_1, 200, "", false, -1, ""},
+        // A failing status with a body that is no error document: the status
+        // decides in today's dialect; the older one reads the body only.
+        {TwitterDialect::v2, 500, R"({"message":"Internal error"})", false, 500, "Internal error"},
+        {TwitterDialect::v2, 503, R"({})", false, 503, "The service answered with HTTP status 503."},
+        {TwitterDialect::v2, 201, R"({"data":{"id":"1"}})", true, 0, ""},
+        {TwitterDialect::v1_1, 500, R"({"message":"Internal error"})", true, 0, ""},
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.body);
-        const TwitterReplyJudgement judgement (c.dialect, makeResponse (200, c.body));
+        SCOPED_TRACE (std::to_string (c.status) + " " + c.body);
+        const TwitterReplyJudgement judgement (c.dialect, makeResponse (c.status, c.body));
         EXPECT_EQ (judgement.isSuccess(), c.success);
         EXPECT_EQ (judgement.getErrorCode(), c.code);
         EXPECT_EQ (judgement.getErrorMessage(), juce::String (c.message));
