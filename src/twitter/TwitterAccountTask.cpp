@@ -21,9 +21,7 @@ bool TwitterAccountTask::beginRun (bool needsOwnUserId)
     errorMessage = {};
     errorCode = 0;
 
-    // A stop asked of an earlier run left the transport cancelled.
-    if (! shouldStop())
-        connection.getTransport().resetCancellation();
+    resetCancellationOf (connection.getTransport());
 
     // Without the application's keys the account check could not say more
     // than this: the user learns at once where to set them.

@@ -19,9 +19,7 @@ bool TwitterAccountVerifyTask::run()
     errorCode = 0;
     name = screenName = userId = {};
 
-    // A stop asked of an earlier run left the transport cancelled.
-    if (! shouldStop())
-        connection.getTransport().resetCancellation();
+    resetCancellationOf (connection.getTransport());
 
     auto* authorizer = TwitterAuthorizer::getInstance();
     authorizer->setVerified (false);

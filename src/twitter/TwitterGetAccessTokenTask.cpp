@@ -25,9 +25,7 @@ bool TwitterGetAccessTokenTask::run()
         return false;
     }
 
-    // A stop asked of an earlier run left the transport cancelled.
-    if (! shouldStop())
-        connection.getTransport().resetCancellation();
+    resetCancellationOf (connection.getTransport());
 
     connection.getSigner().setVerifier (pin.trim().toStdString());
     const auto response = connection.accessToken();

@@ -18,9 +18,7 @@ bool TwitterGetRequestTokenTask::run()
     errorCode = 0;
     authorizeUrl = {};
 
-    // A stop asked of an earlier run left the transport cancelled.
-    if (! shouldStop())
-        connection.getTransport().resetCancellation();
+    resetCancellationOf (connection.getTransport());
 
     std::string url;
     const auto response = connection.requestToken (url);

@@ -1,6 +1,7 @@
 #include "twitter/TwitterTaskBase.h"
 
 #include "base/LocalizedText.h"
+#include "twitter/HttpTransport.h"
 #include "twitter/TwitterTaskProcessor.h"
 
 #include <chrono>
@@ -52,6 +53,16 @@ void TwitterTaskBase::requestStop()
 
     stopSignal.notify_all();
     cancelRequest();
+}
+
+void TwitterTaskBase::resetCancellationOf (HttpTransport& transport) const
+{
+    // A stop may come at any moment: reset first and look at the stop after,
+    // so that a stop arriving in between still leaves the transport cancelled.
+    transport.resetCancellation();
+
+    if (shouldStop())
+        transport.cancel();
 }
 
 void TwitterTaskBase::waitBeforeRetry()

@@ -9,6 +9,8 @@
 
 namespace twitter
 {
+class HttpTransport;
+
 /** One background job of the Twitter client: filled in on the message
     thread, run once on the task processor's worker thread, then announced
     with a change message that reaches the listeners on the message thread,
@@ -60,6 +62,11 @@ protected:
         until reset, so a task that cancels one resets it before its next
         request. */
     virtual void cancelRequest() {}
+
+    /** Worker thread, before a run's first request: clears a cancellation
+        that a stop of an earlier run left in transport, unless this run is
+        asked to stop too. */
+    void resetCancellationOf (HttpTransport& transport) const;
 
 private:
     friend class TwitterTaskProcessor;
