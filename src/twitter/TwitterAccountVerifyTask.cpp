@@ -21,6 +21,15 @@ bool TwitterAccountVerifyTask::run()
 
     resetCancellationOf (connection.getTransport());
 
+    // As for the other tasks that act for the account: the keys come first,
+    // since without them no account can be authorized either.
+    if (! connection.getSettings().hasConsumerKeys())
+    {
+        result = TwitterResultErrorFailedToVerifyAccount;
+        errorMessage = TwitterConnection::missingKeysMessage;
+        return false;
+    }
+
     auto* authorizer = TwitterAuthorizer::getInstance();
     authorizer->setVerified (false);
 

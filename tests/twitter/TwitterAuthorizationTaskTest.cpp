@@ -161,6 +161,12 @@ TEST_P (TwitterAuthorizationTaskTest, MissingKeysEndEachTaskAtOnceSayingWhereToS
         EXPECT_EQ (task->result, expected);
         EXPECT_EQ (task->errorMessage, juce::String (TwitterConnection::missingKeysMessage));
     }
+
+    // Without a token as well, the account check still names the keys first.
+    TwitterClient::getInstance()->clearAccessToken();
+    ASSERT_TRUE (completion.run (verify));
+    EXPECT_EQ (verify.result, TwitterResultErrorFailedToVerifyAccount);
+    EXPECT_EQ (verify.errorMessage, juce::String (TwitterConnection::missingKeysMessage));
 }
 
 TEST_P (TwitterAuthorizationTaskTest, AccountCheckWithoutTokenAsksNothing)
