@@ -1,5 +1,6 @@
 #include "twitter/TwitterTaskProcessor.h"
 
+#include "base/TerminalText.h"
 #include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterTaskBase.h"
 
@@ -106,7 +107,7 @@ void TwitterTaskProcessor::changeListenerCallback (juce::ChangeBroadcaster* sour
 
     if (task.result != 0 && writesFailures)
     {
-        std::printf ("Error: (%d) %s\n", task.errorCode, task.errorMessage.toRawUTF8());
+        std::printf ("Error: (%d) %s\n", task.errorCode, TerminalText::toLine (task.errorMessage).c_str());
         std::fflush (stdout);
     }
 

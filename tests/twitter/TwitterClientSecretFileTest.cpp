@@ -72,7 +72,9 @@ TEST (TwitterClientSecretFile, HostileFilesAreReadSafelyOrRefused)
         EXPECT_EQ (secret, entry.secret);
 
         if (! entry.readable)
+        {
             EXPECT_TRUE (stamp.isEmpty());
+        }
     }
 
     juce::String secret, stamp;

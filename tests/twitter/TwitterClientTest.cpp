@@ -418,8 +418,12 @@ TEST_F (TwitterClientTest, AStoreKilledPartWayLeavesAWholePairOrNone)
         }
 
         for (const auto& file : {keyFile(), secretFile()})
+        {
             if (file.exists())
+            {
                 EXPECT_EQ (modeOf (file), 0600);
+            }
+        }
     }
 
     // A kill mostly lands where a whole pair is in place.

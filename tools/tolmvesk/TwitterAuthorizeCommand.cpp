@@ -2,6 +2,7 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/PreferencesData.h"
+#include "base/TerminalText.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
 #include "tolmvesk/TwitterCommandContext.h"
@@ -59,7 +60,7 @@ int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::
     if (! TwitterCommandContext::run (requestToken))
         return TwitterCommandContext::reportFailure (requestToken, err);
 
-    out << requestToken.authorizeUrl.toStdString() << std::endl;
+    out << TerminalText::toLine (requestToken.authorizeUrl) << std::endl;
 
     twitter::TwitterGetAccessTokenTask accessToken (context.getConnection());
     accessToken.pin = pinOption.has_value() ? pinOption->trim() : readPin (in);
@@ -84,7 +85,7 @@ int runTwitterAuthorizeCommand (const juce::StringArray& commandArguments, std::
         return ExitStatus::fileError;
     }
 
-    out << "Authorized as @" << verify.screenName.toStdString() << std::endl;
+    out << "Authorized as @" << TerminalText::toLine (verify.screenName) << std::endl;
     return ExitStatus::success;
 }
 } // namespace tolmvesk

@@ -6,6 +6,7 @@
 #include "app/PreferencesData.h"
 #include "app/TwitterServicePreferences.h"
 #include "app/VirtualTwitterSession.h"
+#include "base/TerminalText.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
 #include "tolmvesk/TwitterStores.h"
@@ -190,7 +191,7 @@ int TwitterCommandContext::reportFailure (int resultCode, int errorCode, const j
     err << "error: " << resultCode << ' ' << twitter::getResultText (resultCode).toStdString() << '\n';
 
     if (message.isNotEmpty())
-        err << '(' << errorCode << ") " << message.toStdString() << '\n';
+        err << '(' << errorCode << ") " << TerminalText::toLine (message) << '\n';
 
     err.flush();
     return ExitStatus::twitterTaskFailed;

@@ -3,6 +3,7 @@
 #include "app/PreferencesData.h"
 #include "app/VirtualTwitterSession.h"
 #include "base/JsonWriter.h"
+#include "base/TerminalText.h"
 #include "sharing/TweetAnalyzer.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
@@ -83,11 +84,12 @@ void printText (const juce::String& reference, const std::vector<twitter::Tweet>
     for (const auto& tweet : tweets)
     {
         const auto& author = tweet.getFromUser();
-        out << tweet.getId() << "  " << tweet.getDate() << "  @" << author.getScreenName() << " ("
-            << author.getName() << ")\n";
+        out << TerminalText::toLine (tweet.getId()) << "  " << TerminalText::toLine (tweet.getDate()) << "  @"
+            << TerminalText::toLine (author.getScreenName()) << " ("
+            << TerminalText::toLine (author.getName()) << ")\n";
 
         for (const auto& line : juce::StringArray::fromLines (tweet.getText()))
-            out << "    " << line << '\n';
+            out << "    " << TerminalText::toLine (line) << '\n';
     }
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "tolmvesk/TwitterWhoamiCommand.h"
 
 #include "base/JsonWriter.h"
+#include "base/TerminalText.h"
 #include "tolmvesk/ExitStatus.h"
 #include "tolmvesk/OptionReader.h"
 #include "tolmvesk/TwitterCommandContext.h"
@@ -22,9 +23,9 @@ void printJson (const twitter::TwitterAccountVerifyTask& verify, std::ostream& o
 
 void printText (const twitter::TwitterAccountVerifyTask& verify, std::ostream& out)
 {
-    out << "Name: " << verify.name.toStdString() << '\n'
-        << "Screen name: @" << verify.screenName.toStdString() << '\n'
-        << "User ID: " << verify.userId.toStdString() << '\n';
+    out << "Name: " << TerminalText::toLine (verify.name) << '\n'
+        << "Screen name: @" << TerminalText::toLine (verify.screenName) << '\n'
+        << "User ID: " << TerminalText::toLine (verify.userId) << '\n';
 }
 } // namespace
 
