@@ -23,7 +23,9 @@ public:
     twitter::Tweet complete (const twitter::Tweet& posted, juce::Time postedAt) const;
 
     /** The words after each "#" of the text, up to the next character that
-        cannot be part of a hashtag. */
+        cannot be part of a hashtag: any but a letter, digit, combining mark
+        or underscore (full-width too), and the few word-joining marks the
+        service's own hashtags run on through. */
     static juce::StringArray findHashtags (const juce::String& text);
 
     /** The ISO 8601 form in UTC, e.g. "2026-12-13T10:45:00.000Z". */
