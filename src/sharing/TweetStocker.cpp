@@ -128,7 +128,8 @@ std::unique_ptr<juce::XmlElement> TweetStocker::createLogElement (const std::vec
 
 bool TweetStocker::isStorableId (const juce::String& id)
 {
-    if (id.isEmpty())
+    // The readers take text of whitespace alone as empty, by this same test.
+    if (! id.containsNonWhitespaceChars())
         return false;
 
     // Of ASCII only the control characters are barred. From the first byte of

@@ -70,9 +70,10 @@ public:
         unrecognised analysis out of range. */
     const TweetAnalyzer& getAnalysis (int index) const;
 
-    /** True for a non-empty id without control characters or others that
-        XML cannot carry: only such an id reads back from the file as it was
-        written, so that a tweet found again is known again. */
+    /** True for an id with some character other than whitespace, and none
+        that is a control character or other that XML cannot carry: only such
+        an id reads back from the file as it was written, so that a tweet
+        found again is known again. */
     static bool isStorableId (const juce::String& id);
 
     /** Orders the log by id and, when it holds the maximum log size or more,

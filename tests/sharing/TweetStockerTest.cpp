@@ -335,7 +335,8 @@ namespace
 /** What an id must be for the file to keep it, character by character. */
 bool isStorableByEveryCharacter (const juce::String& id)
 {
-    if (id.isEmpty())
+    // Text of whitespace alone reads back as no text.
+    if (id.trim().isEmpty())
         return false;
 
     for (auto p = id.getCharPointer(); ! p.isEmpty();)
@@ -354,13 +355,41 @@ TEST (TweetLogIds, AreStorableExactlyWhenEveryCharacterIs)
     // ASCII before, after and between wider characters; the first and last
     // barred code points; broken and overlong sequences.
     for (const auto* bytes :
-         {"", "1600000000000000001", "12\x01", "\x1f", " ", "~\x7f", "12\xc3\xa9", "\xc3\xa9\x01", "a\xed\x9f\xbf",
-          "a\xed\xa0\x80", "\xee\x80\x80" "b", "\xef\xbf\xbe", "\xef\xbf\xbf", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf",
-          "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf", "1\x80", "1\xc3", "\xc0\x80", "\xc0\x9f", "\xc1\xbf", "\xe0\x80\x81",
-          "x\xff", "\xfe", "\xc3\xa9\xc3", "9\xe9\x9f\xb3\x0a", "a\xf0\x9f\x8e\xb9z"})
+         {"", "1600000000000000001", "12\x01", "\x1f", " ", "   ", " 1 ", "~\x7f", "12\xc3\xa9", "\xc3\xa9\x01",
+          "a\xed\x9f\xbf", "a\xed\xa0\x80", "\xee\x80\x80" "b", "\xef\xbf\xbe", "\xef\xbf\xbf", "\xef\xbf\xbd",
+          "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80", "\xf7\xbf\xbf\xbf", "1\x80", "1\xc3", "\xc0\x80", "\xc0\x9f",
+          "\xc1\xbf", "\xe0\x80\x81", "x\xff", "\xfe", "\xc3\xa9\xc3", "9\xe9\x9f\xb3\x0a", "a\xf0\x9f\x8e\xb9z"})
     {
         const juce::String id{juce::CharPointer_UTF8 (bytes)};
         EXPECT_EQ (TweetStocker::isStorableId (id), isStorableByEveryCharacter (id)) << id;
+    }
+}
+} // namespace
+
+namespace
+{
+// An id the log takes must be there after a reload, or the tweet would be
+// logged, vanish, and never be known again.
+TEST_F (TweetLog, ReadsBackEveryIdItTakes)
+{
+    struct Case
+    {
+        const char* id;
+        bool taken;
+    };
+
+    for (const auto& c : {Case{"1600000000000000001", true}, Case{" 1 ", true}, Case{"", false},
+                          Case{" ", false}, Case{"   ", false}})
+    {
+        auto tweet = test::makeSharedTweet (1, "[FAC:001]");
+        tweet.setId (c.id);
+
+        TweetStocker log (file);
+        log.clear();
+        EXPECT_EQ (log.add (tweet), c.taken) << "\"" << c.id << "\"";
+        ASSERT_TRUE (log.save());
+
+        EXPECT_EQ (TweetStocker (file).contains (tweet.getId()), c.taken) << "\"" << c.id << "\"";
     }
 }
 } // namespace
