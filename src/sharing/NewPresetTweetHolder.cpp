@@ -1,11 +1,14 @@
 #include "sharing/NewPresetTweetHolder.h"
 
+#include "base/AtoiRule.h"
 #include "base/BoundedXmlReader.h"
 #include "base/UserDataFolder.h"
 #include "data/xml/XmlDocumentText.h"
 #include "file/AtomicFileReplacer.h"
 #include "file/FileResultCodes.h"
 #include "sharing/TwitterDataFolder.h"
+
+#include <algorithm>
 
 namespace xTV200_twitter
 {
@@ -14,6 +17,19 @@ namespace
 bool isProgramSlot (int programIndex) noexcept
 {
     return programIndex >= 0 && programIndex < NewPresetTweetHolder::numProgramSlots;
+}
+
+/** A count as the file gives it, within 0 and the maximum: a file from
+    outside may hold any number, and a count is never below 0. */
+int readCount (const juce::XmlElement& item)
+{
+    return juce::jlimit (0, NewPresetTweetHolder::maximumCount,
+                         parseAtoiRule (item.getStringAttribute ("value")));
+}
+
+bool isAllZero (const NewPresetTweetHolder::NewTweetList& list) noexcept
+{
+    return std::all_of (list.begin(), list.end(), [] (int count) { return count == 0; });
 }
 } // namespace
 
@@ -57,7 +73,8 @@ bool NewPresetTweetHolder::increment (const juce::String& prefix, int programInd
         lastPrefix = prefix;
     }
 
-    ++(*lastList)[static_cast<size_t> (programIndex)];
+    auto& count = (*lastList)[static_cast<size_t> (programIndex)];
+    count = std::min (count + 1, maximumCount);
 
     if (notification != juce::dontSendNotification)
         triggerAsyncUpdate();
@@ -120,7 +137,7 @@ void NewPresetTweetHolder::readList (const juce::XmlElement& root)
             const auto slot = item->getIntAttribute ("number", 0);
 
             if (isProgramSlot (slot))
-                list[static_cast<size_t> (slot)] = item->getIntAttribute ("value", 0);
+                list[static_cast<size_t> (slot)] = readCount (*item);
         }
     }
 
@@ -134,6 +151,10 @@ std::unique_ptr<juce::XmlElement> NewPresetTweetHolder::createListElement() cons
 
     for (const auto& [prefix, list] : lists)
     {
+        // Most presets have no new tweets; leaving them out keeps the file small.
+        if (isAllZero (list))
+            continue;
+
         auto* preset = root->createNewChildElement ("preset");
         preset->setAttribute ("name", prefix);
 

@@ -17,7 +17,8 @@ namespace xTV200_twitter
     through one asynchronous update. Message thread only.
 
     The file is outside data: a missing, damaged or foreign file gives no
-    counts, and values outside the program slots are ignored.
+    counts, values outside the program slots are ignored, and counts are
+    kept within 0 and maximumCount.
 
     The one instance (getInstance()) holds the counts of the user's data
     folder and saves them when it is deleted at shutdown.
@@ -35,6 +36,11 @@ public:
     /** Far above the 300 items of each of a few hundred presets. */
     static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
 
+    /** The highest count kept: far above the tweets any program gathers
+        between two looks, and far from the end of int, so that counting on
+        cannot overflow. Counts read are kept within 0 and this. */
+    static constexpr int maximumCount = 1000000;
+
     /** One count per program slot. */
     using NewTweetList = std::array<int, numProgramSlots>;
 
@@ -51,8 +57,8 @@ public:
         sub-folder when it is missing. */
     static juce::File getListFile (const juce::File& preferencesFolder);
 
-    /** Adds one to a program's count; an empty prefix or an index outside
-        0-299 is ignored. Observers hear of it asynchronously unless
+    /** Adds one to a program's count, up to maximumCount; an empty prefix or
+        an index outside 0-299 is ignored. Observers hear of it asynchronously unless
         notification is dontSendNotification: a caller counting many tweets
         notifies once when it is done (notifyObservers()). True when counted. */
     bool increment (const juce::String& prefix, int programIndex,
@@ -82,6 +88,9 @@ public:
 
     bool save (const juce::File& file) const;
 
+    /** The counts as the file holds them: one "preset" element per prefix
+        with any count above 0, one "item" per program slot. A prefix left
+        out reads back as all 0. */
     std::unique_ptr<juce::XmlElement> createListElement() const;
 
 private:

@@ -129,6 +129,21 @@ inline juce::String checkNewTweetList (const void* data, size_t size)
 
         if (preset->getNumChildElements() != xTV200_twitter::NewPresetTweetHolder::numProgramSlots)
             return "a preset without exactly one item per slot";
+
+        bool anyCounted = false;
+
+        for (const auto* item : preset->getChildIterator())
+        {
+            const auto value = item->getIntAttribute ("value");
+
+            if (value < 0 || value > xTV200_twitter::NewPresetTweetHolder::maximumCount)
+                return "a count outside 0 and the maximum";
+
+            anyCounted = anyCounted || value > 0;
+        }
+
+        if (! anyCounted)
+            return "a preset with no count above 0";
     }
 
     return {};

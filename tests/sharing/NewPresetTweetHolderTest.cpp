@@ -85,19 +85,38 @@ TEST (NewPresetTweetHolder, ReadsBackEverySlotItWrote)
     counts.increment ("FAC", 0);
     counts.increment ("FAC", 299);
     counts.increment ("USR", 17);
+    counts.increment ("OLD", 5);
+    counts.resetCount ("OLD", 5);
     ASSERT_TRUE (counts.save (file));
 
     NewPresetTweetHolder reread{juce::File()};
     reread.load (file);
 
-    for (const auto* prefix : {"FAC", "USR"})
+    for (const auto* prefix : {"FAC", "USR", "OLD"})
         for (int slot = 0; slot < NewPresetTweetHolder::numProgramSlots; ++slot)
             ASSERT_EQ (reread.getCount (prefix, slot), counts.getCount (prefix, slot))
                 << prefix << " " << slot;
 
+    // A preset whose counts are all 0 is left out of the file.
     const auto root = reread.createListElement();
     ASSERT_EQ (root->getNumChildElements(), 2);
     EXPECT_EQ (root->getChildElement (0)->getNumChildElements(), 300);
+    EXPECT_EQ (root->getChildByAttribute ("name", "OLD"), nullptr);
+    EXPECT_FALSE (file.loadFileAsString().contains ("OLD"));
+}
+
+// A count cannot pass the maximum, so that counting on never overflows.
+TEST (NewPresetTweetHolder, StopsCountingAtTheMaximum)
+{
+    NewPresetTweetHolder counts{juce::File()};
+    counts.loadText ("<new_tweet_list><preset name=\"FAC\"><item number=\"1\" value=\"" +
+                     juce::String (NewPresetTweetHolder::maximumCount - 1) +
+                     "\"/></preset></new_tweet_list>");
+
+    EXPECT_TRUE (counts.increment ("FAC", 1));
+    EXPECT_EQ (counts.getCount ("FAC", 1), NewPresetTweetHolder::maximumCount);
+    EXPECT_TRUE (counts.increment ("FAC", 1));
+    EXPECT_EQ (counts.getCount ("FAC", 1), NewPresetTweetHolder::maximumCount);
 }
 
 struct ListCase
@@ -137,6 +156,22 @@ INSTANTIATE_TEST_SUITE_P (
         ListCase{"value missing is 0",
                  R"(<new_tweet_list><preset name="FAC"><item number="7"/></preset></new_tweet_list>)", "FAC",
                  7, 0},
+        ListCase{
+            "negative value is 0",
+            R"(<new_tweet_list><preset name="FAC"><item number="7" value="-4"/></preset></new_tweet_list>)",
+            "FAC", 7, 0},
+        ListCase{
+            "value far above the maximum is the maximum",
+            R"(<new_tweet_list><preset name="FAC"><item number="7" value="2000000000"/></preset></new_tweet_list>)",
+            "FAC", 7, NewPresetTweetHolder::maximumCount},
+        ListCase{
+            "value past int is the maximum",
+            R"(<new_tweet_list><preset name="FAC"><item number="7" value="99999999999"/></preset></new_tweet_list>)",
+            "FAC", 7, NewPresetTweetHolder::maximumCount},
+        ListCase{
+            "value past int below 0 is 0",
+            R"(<new_tweet_list><preset name="FAC"><item number="7" value="-99999999999"/></preset></new_tweet_list>)",
+            "FAC", 7, 0},
         ListCase{
             "slot past the last",
             R"(<new_tweet_list><preset name="FAC"><item number="300" value="4"/></preset></new_tweet_list>)",
