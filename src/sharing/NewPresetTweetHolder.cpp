@@ -105,8 +105,8 @@ void NewPresetTweetHolder::resetCount (const juce::String& prefix, int programIn
 
 void NewPresetTweetHolder::load (const juce::File& file)
 {
-    if (const auto root = BoundedXmlReader::readFile (file, maximumFileSize))
-        readList (*root);
+    const auto root = BoundedXmlReader::readFile (file, maximumFileSize);
+    refusedFile.noteLoad (file, root != nullptr && readList (*root));
 }
 
 void NewPresetTweetHolder::loadText (const juce::String& text)
@@ -115,10 +115,10 @@ void NewPresetTweetHolder::loadText (const juce::String& text)
         readList (*root);
 }
 
-void NewPresetTweetHolder::readList (const juce::XmlElement& root)
+bool NewPresetTweetHolder::readList (const juce::XmlElement& root)
 {
     if (root.getTagName() != rootName)
-        return;
+        return false;
 
     // Read whole into a map of its own, so that nothing half-read is kept.
     std::map<juce::String, NewTweetList> read;
@@ -143,6 +143,7 @@ void NewPresetTweetHolder::readList (const juce::XmlElement& root)
 
     lists = std::move (read);
     forgetLastList();
+    return true;
 }
 
 std::unique_ptr<juce::XmlElement> NewPresetTweetHolder::createListElement() const
@@ -174,7 +175,7 @@ bool NewPresetTweetHolder::save (const juce::File& file) const
     const auto text = xTV200_data::XmlDocumentText::write (*createListElement());
     const auto bytes = text.toUTF8();
 
-    if (file.getParentDirectory().createDirectory().failed())
+    if (file.getParentDirectory().createDirectory().failed() || ! refusedFile.makeWayForSave (file))
         return false;
 
     return file::AtomicFileReplacer::write (file, bytes.getAddress(), bytes.sizeInBytes() - 1) ==

@@ -2,6 +2,7 @@
 
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
+#include "file/RefusedFileKeeper.h"
 #include "sharing/NewPresetTweetHolderObserver.h"
 
 #include <juce_events/juce_events.h>
@@ -17,8 +18,9 @@ namespace xTV200_twitter
     through one asynchronous update. Message thread only.
 
     The file is outside data: a missing, damaged or foreign file gives no
-    counts, values outside the program slots are ignored, and counts are
-    kept within 0 and maximumCount.
+    counts (and is moved aside before a save replaces it), values outside
+    the program slots are ignored, and counts are kept within 0 and
+    maximumCount.
 
     The one instance (getInstance()) holds the counts of the user's data
     folder and saves them when it is deleted at shutdown.
@@ -80,7 +82,9 @@ public:
     /** Calls every observer asynchronously, once however often it is asked. */
     void notifyObservers() { triggerAsyncUpdate(); }
 
-    /** Replaces the counts by those of a file when it reads; no notification. */
+    /** Replaces the counts by those of a file when it reads; no notification.
+        A file that is there but does not read is moved aside by the first
+        save to it (see file::RefusedFileKeeper). */
     void load (const juce::File& file);
 
     /** Replaces the counts by those of a document's text (see load()). */
@@ -94,7 +98,8 @@ public:
     std::unique_ptr<juce::XmlElement> createListElement() const;
 
 private:
-    void readList (const juce::XmlElement& root);
+    /** False, the counts unchanged, for an element of another kind. */
+    bool readList (const juce::XmlElement& root);
     void handleAsyncUpdate() override;
 
     void forgetLastList() noexcept
@@ -105,6 +110,9 @@ private:
 
     juce::File ownFile;
     std::map<juce::String, NewTweetList> lists;
+
+    // Changed by a save, which leaves the counts as they are.
+    mutable file::RefusedFileKeeper refusedFile;
 
     // The list of the prefix last counted, found without looking it up again.
     juce::String lastPrefix;

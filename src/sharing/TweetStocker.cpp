@@ -48,9 +48,15 @@ void TweetStocker::load()
 {
     // The whole document is read before any of it reaches the log.
     juce::MemoryBlock bytes;
+    std::optional<std::vector<twitter::Tweet>> read;
 
     if (BoundedXmlReader::readBytes (file, maximumFileSize, bytes))
-        tweets = readBytes (bytes.getData(), bytes.getSize());
+        read = readDocument (bytes.getData(), bytes.getSize());
+
+    refusedFile.noteLoad (file, read.has_value());
+
+    if (read.has_value())
+        tweets = std::move (*read);
 
     analyses.reserve (tweets.size());
 
@@ -67,16 +73,25 @@ void TweetStocker::load()
 
 std::vector<twitter::Tweet> TweetStocker::readBytes (const void* data, size_t numBytes)
 {
+    return readDocument (data, numBytes).value_or (std::vector<twitter::Tweet>());
+}
+
+std::optional<std::vector<twitter::Tweet>> TweetStocker::readDocument (const void* data, size_t numBytes)
+{
     // The streaming reader takes the log as it is written; the element tree
-    // reads whatever else a file may hold, as before.
-    if (auto read = TweetLogReader::read (data, numBytes))
+    // reads whatever else a file may hold, as before. No tweets from the
+    // streaming reader may also be a document of another kind, which the
+    // tree tells apart.
+    if (auto read = TweetLogReader::read (data, numBytes); read.has_value() && ! read->empty())
         return keepStorableOnce (std::move (*read));
 
-    if (const auto root =
-            BoundedXmlReader::parse (juce::String::createStringFromData (data, static_cast<int> (numBytes))))
-        return readLog (*root);
+    const auto root =
+        BoundedXmlReader::parse (juce::String::createStringFromData (data, static_cast<int> (numBytes)));
 
-    return {};
+    if (root == nullptr || root->getTagName() != rootName)
+        return std::nullopt;
+
+    return readLog (*root);
 }
 
 std::vector<twitter::Tweet> TweetStocker::readLog (const juce::XmlElement& root)
@@ -551,7 +566,7 @@ bool TweetStocker::save() const
     }
 
     // The folder may have been removed while the program ran.
-    if (file.getParentDirectory().createDirectory().failed())
+    if (file.getParentDirectory().createDirectory().failed() || ! refusedFile.makeWayForSave (file))
         return false;
 
     return file::AtomicFileReplacer::write (file, bytes.getData(), bytes.getDataSize()) ==

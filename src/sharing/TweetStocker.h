@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "file/RefusedFileKeeper.h"
 #include "sharing/TweetAnalyzer.h"
 #include "twitter/Tweet.h"
 
 #include <juce_events/juce_events.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace xTV200_twitter
@@ -20,8 +22,8 @@ class PresetTweetRelationHolder;
 
     The file is outside data: a file that is missing, damaged, too large or
     of another kind gives an empty log, and a tweet whose id is already
-    logged is not logged twice. Saves replace the file in one step. Message
-    thread only.
+    logged is not logged twice. Saves replace the file in one step; one that
+    was there but not read is moved aside first. Message thread only.
 
     The one instance (getInstance()) holds the log of the user's data folder
     and saves it when it is deleted at shutdown.
@@ -98,7 +100,8 @@ public:
     void clear();
 
     /** Writes the whole log; false when it could not be written (the old
-        file then stays as it was). */
+        file then stays as it was). A file that was there but not read is
+        first moved aside (see file::RefusedFileKeeper). */
     bool save() const;
 
     /** The log of a document: the tweets of the "TweetLog" element that
@@ -113,6 +116,9 @@ public:
     /** The tweets of the bytes of a log file, as readLog() gives them for the
         document they hold; empty for bytes that hold no XML document. */
     static std::vector<twitter::Tweet> readBytes (const void* data, size_t numBytes);
+
+    /** The same, but nothing for bytes that hold no "TweetLog" document. */
+    static std::optional<std::vector<twitter::Tweet>> readDocument (const void* data, size_t numBytes);
 
     /** The log as an element tree; save() writes the same bytes as this tree
         written with the default text format, without building it. */
@@ -169,6 +175,9 @@ private:
     juce::File file;
     int maxLogSize;
     bool savesWhenDeleted = false;
+
+    // Changed by a save, which leaves the log as it is.
+    mutable file::RefusedFileKeeper refusedFile;
 
     // The log is below in reverse, then tweets, and beside each tweet its
     // analysis. A search's older pages, each wholly below the log, are put
