@@ -119,9 +119,10 @@ std::optional<ClockTime> parseIsoForm (const juce::String& date)
         rest = rest.substring (1 + fraction.length());
     }
 
+    // Without an offset, the time is UTC (parseOffset() gives 0 for none).
     const auto offset = parseOffset (rest.toUpperCase());
 
-    if (! offset.has_value() || rest.isEmpty())
+    if (! offset.has_value())
         return std::nullopt;
 
     time.offsetMinutes = *offset;

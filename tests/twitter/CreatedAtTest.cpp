@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P (
         DateCase{"IsoWithoutFraction", "2013-03-30T01:02:03Z", 2013, 2, 30, 1, 2, 3, 0},
         DateCase{"IsoOffset", "2013-03-30T10:02:03+09:00", 2013, 2, 30, 1, 2, 3, 0},
         DateCase{"IsoOffsetWithoutColon", "2013-03-29T20:32:03.5-0430", 2013, 2, 30, 1, 2, 3, 500},
+        // Without an offset, the time is UTC.
+        DateCase{"IsoWithoutZone", "2013-03-30T01:02:03", 2013, 2, 30, 1, 2, 3, 0},
+        DateCase{"IsoFractionWithoutZone", "2013-03-30T01:02:03.25", 2013, 2, 30, 1, 2, 3, 250},
         // Text that is no date gives the fallback time.
         DateCase{"Empty", "", 0, 0, 0, 0, 0, 0, 0}, DateCase{"OneWord", "yesterday", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"FiveWords", "Sat Mar 30 01:02:03 +0000", 0, 0, 0, 0, 0, 0, 0},
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P (
         DateCase{"HugeYear", "Sat Mar 30 01:02:03 +0000 99999999999", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"NegativeHours", "Sat Mar 30 -1:02:03 +0000 2013", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"IsoMonthThirteen", "2013-13-30T01:02:03Z", 0, 0, 0, 0, 0, 0, 0},
-        DateCase{"IsoWithoutZone", "2013-03-30T01:02:03", 0, 0, 0, 0, 0, 0, 0},
+        DateCase{"IsoFractionWithoutDigits", "2013-03-30T01:02:03.", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"IsoTrailingText", "2013-03-30T01:02:03Zulu", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"IsoCut", "2013-03-30T01:0", 0, 0, 0, 0, 0, 0, 0},
         DateCase{"IsoDateOnly", "2013-03-30", 0, 0, 0, 0, 0, 0, 0}),
