@@ -438,6 +438,16 @@ forcedinline bool StrictJsonReader::skipDigits()
     return (count > 0 && (count < 19 || fitsInt64 (start, count))) || fail();
 }
 
+forcedinline bool StrictJsonReader::skipFraction()
+{
+    const auto* start = position;
+
+    while (position < end && isDigit (*position))
+        ++position;
+
+    return position > start || fail();
+}
+
 forcedinline bool StrictJsonReader::skipNumber()
 {
     if (*position == '-')
@@ -453,7 +463,9 @@ forcedinline bool StrictJsonReader::skipNumber()
     if (! skipDigits())
         return false;
 
-    if (position < end && *position == '.' && (++position, ! skipDigits()))
+    // The lenient reader adds up only the integer part in an int64: a
+    // fraction's digits it reads as a double, however many there are.
+    if (position < end && *position == '.' && (++position, ! skipFraction()))
         return false;
 
     if (position < end && (*position == 'e' || *position == 'E'))

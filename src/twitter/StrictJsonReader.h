@@ -14,11 +14,12 @@ namespace twitter
     that a reply's strings go straight into the records that keep them.
 
     It takes only strict JSON: the grammar of RFC 8259, text in valid UTF-8,
-    nesting no deeper than maximumDepth, numbers whose digit runs fit in 64
-    bits, no escaped NUL and no escaped surrogate. Everything else, and
-    every misuse of the calls, fails the reader for good (failed() turns true
-    and every later call answers false): the caller then reads the text the
-    lenient, slower way. Each text this reader accepts reads the same there.
+    nesting no deeper than maximumDepth, numbers whose integer part fits in
+    64 bits and whose exponent has at most nine digits, no escaped NUL and
+    no escaped surrogate. Everything else, and every misuse of the calls,
+    fails the reader for good (failed() turns true and every later call
+    answers false): the caller then reads the text the lenient, slower way.
+    Each text this reader accepts reads the same there.
 
     Objects: enterObject(), then nextMember() until it answers false (the
     closing brace, or a failure), reading or skipping each member's value.
@@ -506,6 +507,7 @@ private:
     bool readUtf8Sequence();
     inline bool skipNumber();
     inline bool skipDigits();
+    inline bool skipFraction();
     bool skipLiteral (const char* word);
     /** Whether a value may be read now; it is then no longer due. */
     bool takeTurn()

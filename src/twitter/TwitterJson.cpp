@@ -88,6 +88,16 @@ bool TwitterJson::isSafeToParse (const juce::String& text)
 
             p = end;
 
+            // Only the integer part is added up in an int64: the framework
+            // reads a fraction's digits as a double, however many there are.
+            if (*p == '.')
+            {
+                ++p;
+
+                while (isDigit (*p))
+                    ++p;
+            }
+
             if ((*p == 'e' || *p == 'E') && ! skipExponentThatFitsInt (p))
                 return false;
         }

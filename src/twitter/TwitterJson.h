@@ -10,10 +10,11 @@ namespace twitter
     without letting a reply crash the process.
 
     The framework's parser descends recursively, one stack frame per nesting
-    level, and adds up the digits of an integer in a 64-bit int that overflows
-    past 19 digits. Before it parses anything, the text is therefore scanned:
-    text nested deeper than maximumDepth, an integer beyond the 64-bit range or
-    a minus sign without a digit after it is refused as if it were not JSON.
+    level, and adds up the digits of a number's integer part in a 64-bit int
+    that overflows past 19 digits. Before it parses anything, the text is
+    therefore scanned: text nested deeper than maximumDepth, an integer part
+    beyond the 64-bit range or a minus sign without a digit after it is
+    refused as if it were not JSON.
 */
 class TwitterJson final
 {

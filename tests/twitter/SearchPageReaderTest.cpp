@@ -304,6 +304,10 @@ std::vector<PageCase> makeCases()
         {"NumberWithoutDigits", true, v2Page (text + R"("t", "m": -)"), false, 0},
         {"FractionWithoutDigits", true, v2Page (text + R"("t", "m": 1.)"), false, 0},
         {"LongFractionAndExponent", true, v2Page (text + R"("t", "m": 1.25e300)"), true, 1},
+        {"FractionBeyond64Bits", true, v2Page (text + R"("t", "lat": 0.12345678901234567890)"), true, 1},
+        {"V1FractionBeyond64Bits", false,
+         v1Page (v1User + ", " + v1Entities + R"(, "lat": -9223372036854775807.999999999999999999999)"), true,
+         1},
 
         // Members missing or of another kind.
         {"OnlyAnId", true, R"({"data": [{"id": "5"}]})", true, 1},

@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P (
         ScanCase{"TwentyDigits", "[12345678901234567890]", false},
         ScanCase{"BeyondInt64", "[9223372036854775808]", false},
         ScanCase{"BeyondInt64BeforeAFraction", "[99999999999999999999.5]", false},
+        // The fraction's digits are read as a double, however many.
+        ScanCase{"LongFraction", R"({"lat": 0.12345678901234567890})", true},
+        ScanCase{"LongFractionOfTheLargestInt64", "[-9223372036854775807.99999999999999999999e-5]", true},
         ScanCase{"NineDigitExponents", "[1.5e123456789, 2E-987654321, 3e+000000000999999999]", true},
         ScanCase{"TenDigitExponent", "[1e1234567890]", false},
         ScanCase{"TenDigitNegativeExponent", "[2.5E-9999999999]", false},
