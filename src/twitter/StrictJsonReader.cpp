@@ -51,6 +51,13 @@ void appendUtf8 (std::string& bytes, juce::uint32 c)
         return;
     }
 
+    if (c >= 0x10000)
+    {
+        bytes.append ({static_cast<char> (0xf0 | (c >> 18)), static_cast<char> (0x80 | ((c >> 12) & 0x3f)),
+                       static_cast<char> (0x80 | ((c >> 6) & 0x3f)), static_cast<char> (0x80 | (c & 0x3f))});
+        return;
+    }
+
     // Appended at once: a run of escaped wide characters is most of a text that has any.
     const char sequence[] = {static_cast<char> (c < 0x800 ? 0xc0 | (c >> 6) : 0xe0 | (c >> 12)),
                              static_cast<char> (0x80 | ((c >> 6) & 0x3f)),
@@ -60,6 +67,41 @@ void appendUtf8 (std::string& bytes, juce::uint32 c)
         bytes.append ({sequence[0], sequence[2]});
     else
         bytes.append (sequence, sizeof (sequence));
+}
+
+/** What readHexDigits() gives for anything but four hex digits. */
+constexpr juce::uint32 notHexDigits = 0x10000;
+
+/** The value of the four hex digits at digits (0-9, a-f or A-F, as
+    getHexDigitValue() takes them), or notHexDigits. */
+juce::uint32 readHexDigits (const char* digits) noexcept
+{
+    juce::uint32 value = 0;
+
+    for (int i = 0; i < 4; ++i)
+    {
+        // The case bit makes A-F a-f.
+        const auto c = static_cast<juce::uint32> (static_cast<unsigned char> (digits[i]));
+        const auto lower = c | 0x20;
+        const auto digit = c - '0' < 10 ? c - '0' : lower - 'a' < 6 ? lower - 'a' + 10 : 16;
+
+        if (digit > 15)
+            return notHexDigits;
+
+        value = (value << 4) | digit;
+    }
+
+    return value;
+}
+
+bool isHighSurrogate (juce::uint32 c) noexcept
+{
+    return c >= 0xd800 && c <= 0xdbff;
+}
+
+bool isLowSurrogate (juce::uint32 c) noexcept
+{
+    return c >= 0xdc00 && c <= 0xdfff;
 }
 } // namespace
 
@@ -371,28 +413,37 @@ bool StrictJsonReader::readEscape (std::string& bytes)
     if (end - position < 4)
         return fail();
 
-    juce::uint32 value = 0;
+    const auto value = readHexDigits (position);
+    position += 4;
 
-    for (int i = 0; i < 4; ++i)
-    {
-        // 0-9, a-f or A-F (which the case bit makes a-f), as getHexDigitValue() takes them.
-        const auto c = static_cast<juce::uint32> (static_cast<unsigned char> (*position++));
-        const auto lower = c | 0x20;
-        const auto digit = c - '0' < 10 ? c - '0' : lower - 'a' < 6 ? lower - 'a' + 10 : 16;
-
-        if (digit > 15)
-            return fail();
-
-        value = (value << 4) | digit;
-    }
-
-    // The lenient reader ends a string at an escaped NUL and keeps the halves
-    // of an escaped surrogate pair apart: leave both to it.
-    if (value == 0 || (value >= 0xd800 && value <= 0xdfff))
+    if (value == notHexDigits)
         return fail();
 
-    appendUtf8 (bytes, value);
+    appendUtf8 (bytes, isHighSurrogate (value) ? readLowSurrogateAfter (value) : escapedCharacter (value));
     return true;
+}
+
+juce::uint32 StrictJsonReader::escapedCharacter (juce::uint32 value) noexcept
+{
+    // A NUL would end the lenient reader's string, and a lone half of a pair
+    // is no character: both read as U+FFFD, there as here (TwitterJson).
+    return value == 0 || isLowSurrogate (value) ? replacementCharacter : value;
+}
+
+juce::uint32 StrictJsonReader::readLowSurrogateAfter (juce::uint32 high) noexcept
+{
+    // The low half must be the very next escape; whatever else follows is
+    // read on its own, after a U+FFFD for the lone high half.
+    if (end - position < 6 || position[0] != '\\' || position[1] != 'u')
+        return replacementCharacter;
+
+    const auto low = readHexDigits (position + 2);
+
+    if (! isLowSurrogate (low))
+        return replacementCharacter;
+
+    position += 6;
+    return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00);
 }
 
 bool StrictJsonReader::readUtf8Sequence()

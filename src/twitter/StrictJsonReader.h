@@ -15,11 +15,12 @@ namespace twitter
 
     It takes only strict JSON: the grammar of RFC 8259, text in valid UTF-8,
     nesting no deeper than maximumDepth, numbers whose integer part fits in
-    64 bits and whose exponent has at most nine digits, no escaped NUL and
-    no escaped surrogate. Everything else, and every misuse of the calls,
-    fails the reader for good (failed() turns true and every later call
-    answers false): the caller then reads the text the lenient, slower way.
-    Each text this reader accepts reads the same there.
+    64 bits and whose exponent has at most nine digits. An escaped surrogate
+    pair reads as its one character; an escaped NUL, and an escaped half of
+    a pair without the other, as U+FFFD. Everything else, and every misuse
+    of the calls, fails the reader for good (failed() turns true and every
+    later call answers false): the caller then reads the text the lenient,
+    slower way. Each text this reader accepts reads the same there.
 
     Objects: enterObject(), then nextMember() until it answers false (the
     closing brace, or a failure), reading or skipping each member's value.
@@ -30,6 +31,9 @@ class StrictJsonReader final
 public:
     /** As deep as the lenient reader goes. */
     static constexpr int maximumDepth = 64;
+
+    /** What an escaped NUL or lone surrogate reads as. */
+    static constexpr juce::uint32 replacementCharacter = 0xfffd;
 
     enum class Kind
     {
@@ -504,6 +508,8 @@ private:
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
+    static juce::uint32 escapedCharacter (juce::uint32 value) noexcept;
+    juce::uint32 readLowSurrogateAfter (juce::uint32 high) noexcept;
     bool readUtf8Sequence();
     inline bool skipNumber();
     inline bool skipDigits();

@@ -1,5 +1,7 @@
 #include "twitter/TwitterJson.h"
 
+#include <string>
+
 namespace twitter
 {
 namespace
@@ -39,6 +41,122 @@ bool skipExponentThatFitsInt (juce::String::CharPointerType& p)
 
     p = end;
     return true;
+}
+
+constexpr juce::juce_wchar replacementCharacter = 0xfffd;
+
+bool isHighSurrogate (int c) noexcept
+{
+    return c >= 0xd800 && c <= 0xdbff;
+}
+
+bool isLowSurrogate (int c) noexcept
+{
+    return c >= 0xdc00 && c <= 0xdfff;
+}
+
+/** The value of the four hex digits at digits, as the framework's parser
+    reads them; -1 when there are not four. */
+int readHexDigits (const char* digits, const char* end)
+{
+    if (end - digits < 4)
+        return -1;
+
+    int value = 0;
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto digit = juce::CharacterFunctions::getHexDigitValue (
+            static_cast<juce::juce_wchar> (static_cast<unsigned char> (digits[i])));
+
+        if (digit < 0)
+            return -1;
+
+        value = (value << 4) | digit;
+    }
+
+    return value;
+}
+
+/** The character an escape of four hex digits (with the one right after it,
+    when the two make a surrogate pair) stands for, and how many bytes of
+    text that is; no bytes for an escape the framework's parser reads right
+    itself. */
+struct EscapeReplacement
+{
+    juce::juce_wchar character = 0;
+    size_t numBytes = 0;
+};
+
+EscapeReplacement findEscapeReplacement (const char* escape, const char* end)
+{
+    const auto value = readHexDigits (escape + 2, end);
+
+    if (value == 0 || isLowSurrogate (value))
+        return {replacementCharacter, 6};
+
+    if (! isHighSurrogate (value))
+        return {};
+
+    const auto low =
+        end - escape >= 12 && escape[6] == '\\' && escape[7] == 'u' ? readHexDigits (escape + 8, end) : -1;
+
+    if (! isLowSurrogate (low))
+        return {replacementCharacter, 6};
+
+    return {static_cast<juce::juce_wchar> (0x10000 + ((value - 0xd800) << 10) + (low - 0xdc00)), 12};
+}
+
+/** The text with the escapes inside its strings that the framework's parser
+    misreads written as characters: it decodes the halves of an escaped
+    surrogate pair one by one, into bytes that are no UTF-8, and ends a
+    string at an escaped NUL. A pair becomes its character, a NUL or a lone
+    half U+FFFD, as StrictJsonReader reads them; JSON takes the character's
+    own bytes in a string as well as its escape. */
+juce::String decodeMisreadEscapes (const juce::String& text)
+{
+    const auto* const start = text.toRawUTF8();
+    const auto* const end = start + text.getNumBytesAsUTF8();
+    const auto* copied = start;
+    std::string decoded;
+    char quote = 0;
+
+    // Byte by byte: quotes, backslashes and hex digits are never part of a
+    // wider character's UTF-8.
+    for (auto* p = start; p < end; ++p)
+    {
+        if (quote == 0)
+        {
+            // The framework's parser takes both quote characters for strings.
+            if (*p == '"' || *p == '\'')
+                quote = *p;
+        }
+        else if (*p == quote)
+        {
+            quote = 0;
+        }
+        else if (*p == '\\' && end - p >= 2)
+        {
+            const auto replacement = p[1] == 'u' ? findEscapeReplacement (p, end) : EscapeReplacement();
+
+            if (replacement.numBytes == 0)
+            {
+                ++p; // the escaped character, which may be a quote or backslash
+                continue;
+            }
+
+            decoded.append (copied, p);
+            decoded.append (juce::String::charToString (replacement.character).toRawUTF8());
+            p += replacement.numBytes - 1;
+            copied = p + 1;
+        }
+    }
+
+    if (copied == start)
+        return text;
+
+    decoded.append (copied, end);
+    return juce::String::fromUTF8 (decoded.data(), static_cast<int> (decoded.size()));
 }
 } // namespace
 
@@ -112,7 +230,7 @@ juce::var TwitterJson::parse (const juce::String& text)
         return {};
 
     juce::var result;
-    return juce::JSON::parse (text, result).wasOk() ? result : juce::var();
+    return juce::JSON::parse (decodeMisreadEscapes (text), result).wasOk() ? result : juce::var();
 }
 
 juce::String TwitterJson::getText (const juce::var& object, const juce::Identifier& name)

@@ -15,6 +15,11 @@ namespace twitter
     therefore scanned: text nested deeper than maximumDepth, an integer part
     beyond the 64-bit range or a minus sign without a digit after it is
     refused as if it were not JSON.
+
+    The framework's parser also decodes the halves of an escaped surrogate
+    pair one by one, into bytes that are no UTF-8, and ends a string at an
+    escaped NUL: an escaped pair reads here as its one character, an escaped
+    NUL or lone half of a pair as U+FFFD, as StrictJsonReader reads them.
 */
 class TwitterJson final
 {

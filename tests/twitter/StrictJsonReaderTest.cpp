@@ -83,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P (
         ByteCase{"TwoByteSequence", "\xc3\xa9", "\xc3\xa9"},
         ByteCase{"FourByteSequence", "\xf0\x9f\x8e\xb9", "\xf0\x9f\x8e\xb9"},
         ByteCase{"CutSequence", "\xe9\x9f", std::nullopt}, ByteCase{"Continuation", "\x80", std::nullopt},
-        ByteCase{"HighByte", "\xff", std::nullopt}, ByteCase{"Overlong", "\xc0\xaf", std::nullopt}),
+        ByteCase{"HighByte", "\xff", std::nullopt}, ByteCase{"Overlong", "\xc0\xaf", std::nullopt},
+        // The low half of a pair is looked for right after the high one,
+        // wherever the text ends.
+        ByteCase{"EscapedPair", "\\ud83c\\udfb9", "\xf0\x9f\x8e\xb9"},
+        ByteCase{"LoneHighSurrogate", "\\ud83c", "\xef\xbf\xbd"},
+        ByteCase{"HighSurrogateCutOff", "\\ud83c\\udfb", std::nullopt},
+        ByteCase{"EscapedNul", "\\u0000", "\xef\xbf\xbd"}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (StringScan, RefusesAStringCutOffAnywhere)
