@@ -6,9 +6,12 @@
 #include "twitter/TweetV2JsonAnalyzer.h"
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterEmulatorTestClient.h"
+#include "twitter/TwitterJson.h"
 #include "twitter/TwitterReplyAnalyzer.h"
+#include "twitter/TwitterSearchPageReader.h"
 #include "twitter/TwitterSearchResultAnalyzer.h"
 #include "twitter/TwitterV2ReplyAnalyzer.h"
+#include "twitter/TwitterV2SearchPageReader.h"
 #include "twitter/TwitterV2SearchResultAnalyzer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,12 @@ constexpr auto hashtagQuery = "#TolmVeskLibrarian";
 juce::String textOf (const HttpResponse& response)
 {
     return juce::String::fromUTF8 (response.body.data(), static_cast<int> (response.body.size()));
+}
+
+/** The body read as the client reads a reply into a value tree. */
+juce::var parseReply (const HttpResponse& response)
+{
+    return twitter::TwitterJson::parse (textOf (response));
 }
 
 /** The id one below a decimal id of equal length (the service's ids never end in a run of zeros
@@ -90,7 +99,7 @@ protected:
         SearchPage page;
         EXPECT_EQ (response.status, 200) << response.body;
         EXPECT_EQ (errorCodeOf (response), 0) << response.body;
-        const auto reply = test::parseJson (response);
+        const auto reply = parseReply (response);
 
         if (isV2())
         {
@@ -109,6 +118,23 @@ protected:
         return page;
     }
 
+    /** The tweets of a search page as the client's page reader takes them straight from its bytes. */
+    std::vector<Tweet> readPageStraight (const HttpResponse& response) const
+    {
+        const auto& body = response.body;
+
+        if (isV2())
+        {
+            twitter::TwitterV2SearchPageReader reader;
+            EXPECT_TRUE (reader.read (body.data(), body.size())) << body;
+            return reader.getTweets();
+        }
+
+        twitter::TwitterSearchPageReader reader;
+        EXPECT_TRUE (reader.read (body.data(), body.size())) << body;
+        return reader.getTweets();
+    }
+
     SearchPage search (const std::string& query, int count, const std::string& maxId = {})
     {
         return readPage (maxId.empty() ? connection.search (query, count)
@@ -119,9 +145,9 @@ protected:
     Tweet readPosted (const HttpResponse& response) const
     {
         if (isV2())
-            return twitter::TweetV2JsonAnalyzer::forReply (test::parseJson (response)).getTweet();
+            return twitter::TweetV2JsonAnalyzer::forReply (parseReply (response)).getTweet();
 
-        return twitter::TweetJsonAnalyzer (test::parseJson (response)).getTweet();
+        return twitter::TweetJsonAnalyzer (parseReply (response)).getTweet();
     }
 
     Tweet post (const std::string& text)
@@ -239,6 +265,27 @@ TEST_P (TwitterEmulatorTweetsTest, APostIsFoundByTheNextSearch)
     EXPECT_EQ (found.getUrls()[0], "https://example.com/pad");
     EXPECT_EQ (found.getShortUrls()[0].length(), 23);
     EXPECT_EQ (found.getText(), "Fresh pad [FAC:123] " + found.getShortUrls()[0] + " #TolmVeskLibrarian");
+}
+
+// A character beyond U+FFFF travels as an escaped surrogate pair: in the JSON
+// of a v2 post, and in the replies of both dialects. Both ways the client
+// reads a search page must give back the very bytes posted.
+TEST_P (TwitterEmulatorTweetsTest, ACharacterBeyondTheBasicPlaneIsFoundAsPosted)
+{
+    const std::string text = "Keys \xf0\x9f\x8e\xb9 [FAC:042] #TolmVeskLibrarian";
+    const auto posted = post (text);
+    EXPECT_EQ (posted.getText().toStdString(), text);
+
+    const auto response = connection.search (hashtagQuery, 10);
+    const auto straight = readPageStraight (response);
+    const auto throughTree = readPage (response).tweets;
+
+    for (const auto* tweets : {&straight, &throughTree})
+    {
+        ASSERT_FALSE (tweets->empty()) << response.body;
+        EXPECT_EQ (tweets->front().getId(), posted.getId());
+        EXPECT_EQ (tweets->front().getText().toStdString(), text);
+    }
 }
 
 TEST_P (TwitterEmulatorTweetsTest, TheSameTextTwiceIsRefusedAsADuplicate)

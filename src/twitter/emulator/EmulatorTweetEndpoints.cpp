@@ -5,6 +5,7 @@
 #include "twitter/emulator/EmulatorSearchEndpoints.h"
 #include "twitter/emulator/EmulatorTweetDocuments.h"
 #include "twitter/OAuthParameters.h"
+#include "twitter/TwitterJson.h"
 
 namespace twitter
 {
@@ -88,8 +89,11 @@ std::string findFormValue (const std::string& body, const std::string& name)
 
 std::string findJsonText (const std::string& body, const char* name)
 {
+    // Read as the client reads the service's replies: an escaped surrogate
+    // pair, as the client writes a character beyond U+FFFF, must become that
+    // character.
     const auto document =
-        juce::JSON::parse (juce::String::fromUTF8 (body.data(), static_cast<int> (body.size())));
+        TwitterJson::parse (juce::String::fromUTF8 (body.data(), static_cast<int> (body.size())));
     return document.getDynamicObject() != nullptr && document[name].isString()
                ? document[name].toString().toStdString()
                : std::string();
