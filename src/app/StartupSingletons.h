@@ -16,8 +16,10 @@ namespace xTV200_application
     (which listens to both), the modal dialog state, the menu layer when
     given, the data and preset broadcasters, the edit and file status, then
     the Twitter layer (TwitterStartup::createSingletons()): the client (given
-    the preferences folder, which holds its token files), the task
-    processor, the profile picture cache and its manager, the tweet log, the
+    the preferences folder, which holds its token files), the account's
+    authorizer, which the tasks ask, then the task processor (deleted first,
+    it stops its worker before the authorizer goes), the profile picture
+    cache and its manager, the tweet log, the
     new-tweet counts, the program-tweet relation, the tweet searcher and the
     configuration fetch.
 */

@@ -9,6 +9,7 @@
 #include "sharing/TweetSearcher.h"
 #include "sharing/TweetStocker.h"
 #include "sharing/TwitterGetConfigurationProcessor.h"
+#include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterConnection.h"
 #include "twitter/TwitterProfileImageCache.h"
@@ -27,6 +28,8 @@ void TwitterStartup::createSingletons()
     // the processor's worker thread sleeps until a task is added.
     static application::OwnerOnlyFileWriter secretFileWriter; // outlives the client
     twitter::TwitterClient::getInstance()->initialize (folder, secretFileWriter);
+    // Before the processor: its tasks ask the authorizer until its worker has stopped.
+    twitter::TwitterAuthorizer::getInstance();
     twitter::TwitterTaskProcessor::getInstance();
     twitter::TwitterProfileImageCache::getInstance();
     twitter::TwitterProfileImageCacheManager::getInstance();

@@ -22,10 +22,11 @@ class TwitterTaskBase;
     processor never deletes one. addTask() and removeTask() are called on the
     message thread, where the change messages of finished tasks arrive too.
 
-    The processor makes the TwitterAuthorizer that its tasks ask before it
-    starts the worker, so that the authorizer is never made on the worker.
-    Being made later, it is deleted first at shutdown, and it stops the
-    worker before it goes (stopWorker()).
+    The processor makes the TwitterAuthorizer that its tasks ask, unless
+    the start-up made it already, before it starts the worker: the
+    authorizer is never made on the worker. Made after the processor, the
+    authorizer is deleted first at shutdown, and it stops the worker before
+    it goes (stopWorker()).
 */
 class TwitterTaskProcessor final : public Singleton<TwitterTaskProcessor>,
                                    public juce::ChangeListener,

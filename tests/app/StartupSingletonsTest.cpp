@@ -21,6 +21,7 @@
 #include "sharing/TweetStocker.h"
 #include "sharing/TwitterGetConfigurationProcessor.h"
 #include "support/FreshSingletons.h"
+#include "twitter/TwitterAuthorizer.h"
 #include "twitter/TwitterClient.h"
 #include "twitter/TwitterProfileImageCache.h"
 #include "twitter/TwitterProfileImageCacheManager.h"
@@ -109,6 +110,7 @@ TEST_F (StartupSingletonsTest, CreatesTheCoreInTheStatedOrderAndShutsDownInRever
         typeid (application::DataEditStatus),
         typeid (application::LastSavedFileStatus),
         typeid (twitter::TwitterClient),
+        typeid (twitter::TwitterAuthorizer),
         typeid (twitter::TwitterTaskProcessor),
         typeid (twitter::TwitterProfileImageCache),
         typeid (twitter::TwitterProfileImageCacheManager),
