@@ -101,6 +101,17 @@ protected:
 
     TweetStocker readLog() const { return TweetStocker (TweetStocker::getLogFile (dataFolder())); }
 
+    /** Adds a tweet to the log file, as an earlier search would have. */
+    void logTweet (const juce::String& id, const juce::String& text) const
+    {
+        auto log = readLog();
+        twitter::Tweet tweet;
+        tweet.setId (id);
+        tweet.setText (text);
+        ASSERT_TRUE (log.add (tweet));
+        ASSERT_TRUE (log.save());
+    }
+
     void expectNoSecretPrinted() const
     {
         EXPECT_EQ (printed.find (emulator->getConsumerSecret()), std::string::npos) << printed;
@@ -201,14 +212,7 @@ TEST_P (TwitterTweetCommandsProcess, SearchWithoutAnAccountAsksNothing)
 
 TEST_P (TwitterTweetCommandsProcess, DeleteRemovesTheTweetFromTheLogEvenWhenTheServiceRefuses)
 {
-    {
-        auto log = readLog();
-        twitter::Tweet tweet;
-        tweet.setId ("1999999999999999999");
-        tweet.setText ("Someone else's #TolmVeskLibrarian [FAC:001]");
-        ASSERT_TRUE (log.add (tweet));
-        ASSERT_TRUE (log.save());
-    }
+    logTweet ("1999999999999999999", "Someone else's #TolmVeskLibrarian [FAC:001]");
 
     auto deletion = run ({"twitter", "delete", "1999999999999999999"});
     EXPECT_EQ (finish (deletion), 4);
@@ -362,14 +366,7 @@ TEST_P (TwitterTweetCommandsProcess, AFailedTaskExitsWithFourAndItsTwoLines)
 // when it quits: what the tool wrote meanwhile would be undone.
 TEST_P (TwitterTweetCommandsProcess, CommandsThatWriteTheLogWaitUntilTheLibrarianIsClosed)
 {
-    {
-        auto log = readLog();
-        twitter::Tweet tweet;
-        tweet.setId ("1999999999999999999");
-        tweet.setText ("Logged before #TolmVeskLibrarian [FAC:001]");
-        ASSERT_TRUE (log.add (tweet));
-        ASSERT_TRUE (log.save());
-    }
+    logTweet ("1999999999999999999", "Logged before #TolmVeskLibrarian [FAC:001]");
 
     const auto logFile = TweetStocker::getLogFile (dataFolder());
     const auto logBefore = logFile.loadFileAsString();
