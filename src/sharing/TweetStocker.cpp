@@ -64,11 +64,12 @@ void TweetStocker::load()
         analyses.push_back (analyse (tweet));
 
     // A log this program wrote is in order; another file's order stays until sortAndTrim().
-    sortedCount = static_cast<size_t> (
-        std::is_sorted_until (tweets.begin(), tweets.end(),
-                              [] (const twitter::Tweet& a, const twitter::Tweet& b)
-                              { return TweetIdOrder::isBefore (a.getId(), b.getId()); }) -
-        tweets.begin());
+    sortedCount =
+        static_cast<size_t> (std::is_sorted_until (tweets.begin(), tweets.end(),
+                                                   [] (const twitter::Tweet& a, const twitter::Tweet& b) {
+                                                       return TweetIdOrder::isBefore (a.getId(), b.getId());
+                                                   }) -
+                             tweets.begin());
 }
 
 std::vector<twitter::Tweet> TweetStocker::readBytes (const void* data, size_t numBytes)
@@ -117,8 +118,10 @@ std::vector<twitter::Tweet> TweetStocker::keepStorableOnce (std::vector<twitter:
     std::set<juce::String> ids;
 
     read.erase (std::remove_if (read.begin(), read.end(),
-                                [&ids] (const twitter::Tweet& tweet)
-                                { return ! isStorableId (tweet.getId()) || ! ids.insert (tweet.getId()).second; }),
+                                [&ids] (const twitter::Tweet& tweet) {
+                                    return ! isStorableId (tweet.getId()) ||
+                                           ! ids.insert (tweet.getId()).second;
+                                }),
                 read.end());
     return read;
 }
@@ -187,7 +190,8 @@ bool TweetStocker::add (twitter::Tweet tweet)
     settle();
 
     // A tweet above the whole of a log in order keeps it in order.
-    if (sortedCount == tweets.size() && (tweets.empty() || TweetIdOrder::isBefore (tweets.back().getId(), id)))
+    if (sortedCount == tweets.size() &&
+        (tweets.empty() || TweetIdOrder::isBefore (tweets.back().getId(), id)))
         ++sortedCount;
 
     analyses.push_back (analyse (tweet));
@@ -205,6 +209,7 @@ juce::Range<int> TweetStocker::addPage (std::vector<twitter::Tweet> newestFirst)
         return insertPage (std::make_move_iterator (newestFirst.rbegin()),
                            std::make_move_iterator (newestFirst.rend()), ascending);
 
+    replaceCompletedPosts (newestFirst, isNew);
     std::vector<twitter::Tweet> added;
     added.reserve (newestFirst.size());
 
@@ -216,7 +221,31 @@ juce::Range<int> TweetStocker::addPage (std::vector<twitter::Tweet> newestFirst)
                        ascending);
 }
 
-std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& newestFirst, bool& ascending) const
+void TweetStocker::replaceCompletedPosts (std::vector<twitter::Tweet>& newestFirst,
+                                          const std::vector<bool>& isNew)
+{
+    for (size_t index = 0; index < newestFirst.size(); ++index)
+    {
+        auto& found = newestFirst[index];
+
+        if (isNew[index] || found.getFromUser().getProfileImageUrl().isEmpty())
+            continue;
+
+        const auto position = find (found.getId());
+
+        if (position < 0 ||
+            tweetAt (static_cast<size_t> (position)).getFromUser().getProfileImageUrl().isNotEmpty())
+            continue;
+
+        // The same id keeps the same place: the order stays as it was.
+        settle();
+        analyses[static_cast<size_t> (position)] = analyse (found);
+        tweets[static_cast<size_t> (position)] = std::move (found);
+    }
+}
+
+std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& newestFirst,
+                                           bool& ascending) const
 {
     // First the ids the log could keep, and whether they ascend oldest first.
     std::vector<bool> isNew (newestFirst.size(), false);
@@ -243,9 +272,10 @@ std::vector<bool> TweetStocker::selectNew (const std::vector<twitter::Tweet>& ne
     // as a search's pages mostly are, they are none of its ids.
     const auto count = static_cast<size_t> (getCount());
 
-    if (ascending && (highest == nullptr || count == 0 ||
-                      (sortedCount == count && (TweetIdOrder::isBefore (*highest, tweetAt (0).getId()) ||
-                                                TweetIdOrder::isBefore (tweetAt (count - 1).getId(), *lowest)))))
+    if (ascending &&
+        (highest == nullptr || count == 0 ||
+         (sortedCount == count && (TweetIdOrder::isBefore (*highest, tweetAt (0).getId()) ||
+                                   TweetIdOrder::isBefore (tweetAt (count - 1).getId(), *lowest)))))
         return isNew;
 
     selectNotLogged (newestFirst, isNew, ascending);
@@ -273,8 +303,9 @@ void TweetStocker::selectNotLogged (const std::vector<twitter::Tweet>& newestFir
         if (ascending && ! taken.empty() && ! TweetIdOrder::isBefore (*taken.back(), id))
             ascending = false;
 
-        if (! ascending && std::any_of (taken.begin(), taken.end(), [&id] (const juce::String* other)
-                                        { return TweetIdOrder::isSame (*other, id); }))
+        if (! ascending &&
+            std::any_of (taken.begin(), taken.end(),
+                         [&id] (const juce::String* other) { return TweetIdOrder::isSame (*other, id); }))
         {
             isNew[index] = false;
             continue;
@@ -357,7 +388,8 @@ void TweetStocker::settle()
     if (below.empty())
         return;
 
-    tweets.insert (tweets.begin(), std::make_move_iterator (below.rbegin()), std::make_move_iterator (below.rend()));
+    tweets.insert (tweets.begin(), std::make_move_iterator (below.rbegin()),
+                   std::make_move_iterator (below.rend()));
     analyses.insert (analyses.begin(), std::make_move_iterator (belowAnalyses.rbegin()),
                      std::make_move_iterator (belowAnalyses.rend()));
     below.clear();

@@ -64,7 +64,12 @@ public:
         positions of the added tweets, which lie together: where the page
         fits whole between two logged tweets (or beside all of them) of a log
         in order, it is placed there and the log stays in order; otherwise
-        it is appended for sortAndTrim() to order. */
+        it is appended for sortAndTrim() to order.
+
+        A tweet the user posted is logged as the post's reply left it,
+        without its author's picture (PostedTweetCompleter fills in the
+        rest). When a page brings that tweet with a picture, the page's copy
+        takes the logged one's place; it is not counted as added. */
     juce::Range<int> addPage (std::vector<twitter::Tweet> newestFirst);
 
     /** What the tweet at index says of its preset program, read once when it
@@ -143,6 +148,10 @@ private:
         each such tweet of isNew. */
     void selectNotLogged (const std::vector<twitter::Tweet>& newestFirst, std::vector<bool>& isNew,
                           bool& ascending) const;
+
+    /** Puts the page's copy of each logged tweet that has no author's
+        picture (a post completed here) in its place. */
+    void replaceCompletedPosts (std::vector<twitter::Tweet>& newestFirst, const std::vector<bool>& isNew);
 
     /** Where tweets from lowest to highest id fit whole into a log in order;
         -1 when they do not. */

@@ -190,4 +190,38 @@ TEST_F (SearchRecording, APostedTweetIsListedButNotCounted)
     EXPECT_EQ (recorder.recordPage ({test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian")}), 0);
     EXPECT_EQ (counts.getCount ("FAC", 9), 0);
 }
+
+// The post's reply names no author; the log takes the account's screen name
+// for one and has no picture until a search brings the service's copy.
+TEST_F (SearchRecording, ASearchBringsTheAuthorOfAPostCompletedHere)
+{
+    auto completed = test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian");
+    completed.setFromUser ({"42", "ann_synth", "ann_synth", ""});
+    auto logged = test::makeSharedTweet (5, "Theirs [FAC:010] #TolmVeskLibrarian");
+    logged.setFromUser ({"43", "Bo", "bo_keys", "https://img.example.com/b.png"});
+    ASSERT_TRUE (recorder.recordPosted (completed));
+    ASSERT_EQ (recorder.recordPage ({logged}), 1);
+
+    // The service's copies of both: the completed post gives way, the other stays.
+    auto renamed = test::makeSharedTweet (5, "Theirs [FAC:010] #TolmVeskLibrarian");
+    renamed.setFromUser ({"43", "Bo Renamed", "bo_keys", "https://img.example.com/b2.png"});
+    EXPECT_EQ (recorder.recordPage ({test::makeSharedTweet (9, "Mine [FAC:010] #TolmVeskLibrarian"), renamed,
+                                     test::makeSharedTweet (1, "Older [FAC:010] #TolmVeskLibrarian")}),
+               1);
+
+    const auto listed = recorder.getProgramTweets ("FAC", 9);
+    ASSERT_EQ (listed.size(), 3u);
+    EXPECT_EQ (listed[0].getFromUser().getName(), "Ann");
+    EXPECT_EQ (listed[0].getFromUser().getProfileImageUrl(), "https://img.example.com/a.png");
+    EXPECT_EQ (listed[1].getFromUser().getName(), "Bo");
+    EXPECT_EQ (listed[2].getText(), "Older [FAC:010] #TolmVeskLibrarian");
+    EXPECT_EQ (counts.getCount ("FAC", 9), 2) << "the post is still not counted";
+
+    // And so it is saved.
+    ASSERT_TRUE (log.save());
+    const TweetStocker reread (TweetStocker::getLogFile (folder.get()));
+    ASSERT_EQ (reread.getCount(), 3);
+    EXPECT_EQ (reread.getTweet (2).getId(), listed[0].getId());
+    EXPECT_EQ (reread.getTweet (2).getFromUser().getName(), "Ann");
+}
 } // namespace
