@@ -1,5 +1,7 @@
 #include "twitter/StrictJsonReader.h"
 
+#include "twitter/JsonUnicodeEscape.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -69,40 +71,6 @@ void appendUtf8 (std::string& bytes, juce::uint32 c)
         bytes.append (sequence, sizeof (sequence));
 }
 
-/** What readHexDigits() gives for anything but four hex digits. */
-constexpr juce::uint32 notHexDigits = 0x10000;
-
-/** The value of the four hex digits at digits (0-9, a-f or A-F, as
-    getHexDigitValue() takes them), or notHexDigits. */
-juce::uint32 readHexDigits (const char* digits) noexcept
-{
-    juce::uint32 value = 0;
-
-    for (int i = 0; i < 4; ++i)
-    {
-        // The case bit makes A-F a-f.
-        const auto c = static_cast<juce::uint32> (static_cast<unsigned char> (digits[i]));
-        const auto lower = c | 0x20;
-        const auto digit = c - '0' < 10 ? c - '0' : lower - 'a' < 6 ? lower - 'a' + 10 : 16;
-
-        if (digit > 15)
-            return notHexDigits;
-
-        value = (value << 4) | digit;
-    }
-
-    return value;
-}
-
-bool isHighSurrogate (juce::uint32 c) noexcept
-{
-    return c >= 0xd800 && c <= 0xdbff;
-}
-
-bool isLowSurrogate (juce::uint32 c) noexcept
-{
-    return c >= 0xdc00 && c <= 0xdfff;
-}
 } // namespace
 
 /** The first byte from p on that is not plain, or end. */
@@ -405,45 +373,22 @@ bool StrictJsonReader::readEscape (std::string& bytes)
         bytes += '\t';
         return true;
     case 'u':
-        break;
+        return readUnicodeEscape (bytes);
     default:
         return fail();
     }
+}
 
-    if (end - position < 4)
+bool StrictJsonReader::readUnicodeEscape (std::string& bytes)
+{
+    const auto escape = JsonUnicodeEscape::read (position - 2, end);
+
+    if (escape.numBytes == 0)
         return fail();
 
-    const auto value = readHexDigits (position);
-    position += 4;
-
-    if (value == notHexDigits)
-        return fail();
-
-    appendUtf8 (bytes, isHighSurrogate (value) ? readLowSurrogateAfter (value) : escapedCharacter (value));
+    position += escape.numBytes - 2;
+    appendUtf8 (bytes, escape.character);
     return true;
-}
-
-juce::uint32 StrictJsonReader::escapedCharacter (juce::uint32 value) noexcept
-{
-    // A NUL would end the lenient reader's string, and a lone half of a pair
-    // is no character: both read as U+FFFD, there as here (TwitterJson).
-    return value == 0 || isLowSurrogate (value) ? replacementCharacter : value;
-}
-
-juce::uint32 StrictJsonReader::readLowSurrogateAfter (juce::uint32 high) noexcept
-{
-    // The low half must be the very next escape; whatever else follows is
-    // read on its own, after a U+FFFD for the lone high half.
-    if (end - position < 6 || position[0] != '\\' || position[1] != 'u')
-        return replacementCharacter;
-
-    const auto low = readHexDigits (position + 2);
-
-    if (! isLowSurrogate (low))
-        return replacementCharacter;
-
-    position += 6;
-    return 0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00);
 }
 
 bool StrictJsonReader::readUtf8Sequence()

@@ -32,9 +32,6 @@ public:
     /** As deep as the lenient reader goes. */
     static constexpr int maximumDepth = 64;
 
-    /** What an escaped NUL or lone surrogate reads as. */
-    static constexpr juce::uint32 replacementCharacter = 0xfffd;
-
     enum class Kind
     {
         object,
@@ -508,8 +505,7 @@ private:
     static inline size_t findName (std::initializer_list<std::string_view> names,
                                    std::string_view name) noexcept;
     bool readEscape (std::string& bytes);
-    static juce::uint32 escapedCharacter (juce::uint32 value) noexcept;
-    juce::uint32 readLowSurrogateAfter (juce::uint32 high) noexcept;
+    bool readUnicodeEscape (std::string& bytes);
     bool readUtf8Sequence();
     inline bool skipNumber();
     inline bool skipDigits();

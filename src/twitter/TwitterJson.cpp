@@ -1,5 +1,7 @@
 #include "twitter/TwitterJson.h"
 
+#include "twitter/JsonUnicodeEscape.h"
+
 #include <string>
 
 namespace twitter
@@ -43,41 +45,6 @@ bool skipExponentThatFitsInt (juce::String::CharPointerType& p)
     return true;
 }
 
-constexpr juce::juce_wchar replacementCharacter = 0xfffd;
-
-bool isHighSurrogate (int c) noexcept
-{
-    return c >= 0xd800 && c <= 0xdbff;
-}
-
-bool isLowSurrogate (int c) noexcept
-{
-    return c >= 0xdc00 && c <= 0xdfff;
-}
-
-/** The value of the four hex digits at digits, as the framework's parser
-    reads them; -1 when there are not four. */
-int readHexDigits (const char* digits, const char* end)
-{
-    if (end - digits < 4)
-        return -1;
-
-    int value = 0;
-
-    for (int i = 0; i < 4; ++i)
-    {
-        const auto digit = juce::CharacterFunctions::getHexDigitValue (
-            static_cast<juce::juce_wchar> (static_cast<unsigned char> (digits[i])));
-
-        if (digit < 0)
-            return -1;
-
-        value = (value << 4) | digit;
-    }
-
-    return value;
-}
-
 /** The character an escape of four hex digits (with the one right after it,
     when the two make a surrogate pair) stands for, and how many bytes of
     text that is; no bytes for an escape the framework's parser reads right
@@ -90,21 +57,15 @@ struct EscapeReplacement
 
 EscapeReplacement findEscapeReplacement (const char* escape, const char* end)
 {
-    const auto value = readHexDigits (escape + 2, end);
+    const auto read = JsonUnicodeEscape::read (escape, end);
 
-    if (value == 0 || isLowSurrogate (value))
-        return {replacementCharacter, 6};
-
-    if (! isHighSurrogate (value))
+    // The framework's parser reads one escaped character of the basic plane
+    // right, and refuses what is no escape.
+    if (read.numBytes == 0 ||
+        (read.numBytes == 6 && read.character != JsonUnicodeEscape::replacementCharacter))
         return {};
 
-    const auto low =
-        end - escape >= 12 && escape[6] == '\\' && escape[7] == 'u' ? readHexDigits (escape + 8, end) : -1;
-
-    if (! isLowSurrogate (low))
-        return {replacementCharacter, 6};
-
-    return {static_cast<juce::juce_wchar> (0x10000 + ((value - 0xd800) << 10) + (low - 0xdc00)), 12};
+    return {static_cast<juce::juce_wchar> (read.character), read.numBytes};
 }
 
 /** The text with the escapes inside its strings that the framework's parser
